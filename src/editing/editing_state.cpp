@@ -1,0 +1,1 @@
+#include "editing/editing_state.h"
