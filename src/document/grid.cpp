@@ -142,6 +142,46 @@ void Grid::numberRows() {
     for (int r = 1; r < rows_; ++r) setText(r, 0, QString::number(r));
 }
 
+bool Grid::rearrangeLines(int first, const std::vector<int>& from) {
+    const int n = int(from.size());
+    if (n == 0) return true;
+    if (first < 1 || first + n > rows_) return false;
+    for (int src : from)
+        if (src >= rows_ || src == 0) return false;
+    const int width = cols_ - 1;
+    if (width <= 0) return true;
+
+    // Read every source before writing anything: sources may overlap targets.
+    std::vector<QString> block(static_cast<size_t>(n) * width);
+    for (int i = 0; i < n; ++i) {
+        if (from[i] < 0) continue;
+        for (int c = 1; c < cols_; ++c)
+            block[static_cast<size_t>(i) * width + c - 1] = cells_[at(from[i], c)];
+    }
+    int firstChanged = -1, lastChanged = -1, changedCol = 1;
+    for (int i = 0; i < n; ++i) {
+        const int r = first + i;
+        for (int c = 1; c < cols_; ++c) {
+            QString& cell = cells_[at(r, c)];
+            QString& value = block[static_cast<size_t>(i) * width + c - 1];
+            if (cell == value) continue;
+            cell = std::move(value);
+            if (firstChanged < 0) {
+                firstChanged = r;
+                changedCol = c;
+            }
+            lastChanged = r;
+        }
+    }
+    if (firstChanged < 0) return true;
+    if (redraw_)
+        Q_EMIT dataChanged(index(firstChanged - 1, 0), index(lastChanged - 1, cols_ - 2));
+    else
+        dirty_ = true;
+    Q_EMIT contentEdited(firstChanged, changedCol);
+    return true;
+}
+
 void Grid::setCursor(int r, int c) {
     r = std::clamp(r, 0, rows_ - 1);
     c = std::clamp(c, 0, cols_ - 1);

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace uvo {
@@ -42,7 +43,7 @@ public:
     // Header row helpers.
     void setHeaders(const QStringList& headers); // columns 1.. ; resizes cols
     [[nodiscard]] QString header(int c) const { return text(0, c); }
-    [[nodiscard]] int colnum(const QString& header) const; // -1 when none matches
+    [[nodiscard]] int colnum(const QString& header) const;            // -1 when none matches
     [[nodiscard]] QString dataAt(int r, const QString& header) const; // "" when none
     [[nodiscard]] bool isLineEmpty(int r) const { return text(r, 1).isEmpty(); }
     [[nodiscard]] bool isEmpty() const; // every data line empty
@@ -52,6 +53,12 @@ public:
     void copyFrom(const Grid& other);
     // Number column 0 with 1..rows-1.
     void numberRows();
+    // Rewrites the data cells (columns 1..) of lines first .. first+from.size()-1
+    // in one pass: line first+i receives what line from[i] held before the call
+    // (from[i] < 0 gives an empty line). Column 0, backgrounds and heights stay
+    // where they are. One change notice instead of one per cell, which keeps
+    // sorting and compacting large grids fast. Out-of-range lines are refused.
+    bool rearrangeLines(int first, const std::vector<int>& from);
 
     // --- cursor and selection ---
     [[nodiscard]] int row() const { return row_; }

@@ -12,12 +12,12 @@ class Interaction;
 class ScannerDocument;
 
 struct EditingState {
-    Interaction* ui = nullptr;          // messages, questions, clipboard, diagnostics
+    Interaction* ui = nullptr;           // messages, questions, clipboard, diagnostics
     ScannerDocument* document = nullptr; // marked modified by edits (may be null)
-    Grid* currentGrid = nullptr;        // the grid that last had the focus
-    bool autoExtend = false;            // PRO-96: fixed banks, so off
-    QString lastSortDirection;          // "^" or "v"
-    int clipExtraLines = 0;             // block size of the clipboard text
+    Grid* currentGrid = nullptr;         // the grid that last had the focus
+    bool autoExtend = false;             // PRO-96: fixed banks, so off
+    QString lastSortDirection;           // "^" or "v"
+    int clipExtraLines = 0;              // block size of the clipboard text
     int clipExtraCols = 0;
     std::array<std::array<int, 31>, 6> rememberedWidths{};
     QString alphaTagColumn = QStringLiteral("Alpha Tag");

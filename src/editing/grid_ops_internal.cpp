@@ -1,0 +1,86 @@
+#include "editing/grid_ops_internal.h"
+
+#include "document/interaction.h"
+
+#include <QTime>
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace uvo::gridops {
+
+void logMissing(const EditingState& st, const char* label) {
+    if (!st.ui) return;
+    st.ui->diagnostic(QString::fromLatin1(label) + QLatin1Char(' ') +
+                      QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void tell(const EditingState& st, const QString& text) {
+    if (st.ui) st.ui->message(text);
+}
+
+double textValue(const QString& text) {
+    // Called once per line when sorting, so it avoids building strings.
+    std::array<char, 64> buf{};
+    size_t len = 0;
+    auto put = [&](char ch) {
+        if (len < buf.size()) buf[len++] = ch;
+    };
+    const int n = int(text.size());
+    auto isBlank = [](QChar ch) { return ch == u' ' || ch == u'\t'; };
+    auto isDigit = [](QChar ch) { return ch >= u'0' && ch <= u'9'; };
+    int i = 0;
+    while (i < n && isBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+    bool digits = false, point = false;
+    for (; i < n; ++i) {
+        const QChar ch = text[i];
+        if (isBlank(ch)) continue;
+        if (isDigit(ch)) {
+            put(char(ch.unicode()));
+            digits = true;
+        } else if (ch == u'.' && !point) {
+            put('.');
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0.0;
+    // An exponent only counts when digits follow it ("1E3"; "1E" stays 1).
+    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
+        int j = i + 1;
+        const size_t mark = len;
+        put('e');
+        if (j < n && (text[j] == u'-' || text[j] == u'+')) put(char(text[j++].unicode()));
+        const int start = j;
+        while (j < n && isDigit(text[j]))
+            put(char(text[j++].unicode()));
+        if (j == start) len = mark;
+    }
+    double v = 0.0;
+    const auto [ptr, ec] = std::from_chars(buf.data(), buf.data() + len, v);
+    if (ec != std::errc()) return 0.0;
+    return negative ? -v : v;
+}
+
+bool headerIs(const Grid& g, int col, const char* name) {
+    return g.header(col).compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+bool isKeyColumn(const Grid& g, int col) {
+    return headerIs(g, col, "index") || headerIs(g, col, "tindex");
+}
+
+DataRange selectedData(const Grid& g) {
+    DataRange r;
+    r.top = std::max(g.selTop(), 1);
+    r.bottom = std::min(g.selBottom(), g.rows() - 1);
+    r.left = std::max(g.selLeft(), 1);
+    r.right = std::min(g.selRight(), g.cols() - 1);
+    return r;
+}
+
+} // namespace uvo::gridops
