@@ -19,8 +19,11 @@ bool g_grid_empty(EditingState& st, Grid* grid);
 
 // 2.–6. Lines.
 void g_insert_line(EditingState& st, Grid* grid);
-// Returns true when nothing was removed.
+// The scratch grids of g_remove_line and g_r_elines may be null: the lines are
+// moved in place. Returns true when nothing was removed.
 bool g_remove_line(EditingState& st, Grid* grid, Grid* scratch);
+// Compacts the non-empty lines to the top, in order. shrink: the grid keeps one
+// empty line after them; focus: refuse when there is no current grid.
 void g_r_elines(EditingState& st, Grid* grid, Grid* scratch, bool shrink, bool focus);
 void g_clear_lines(EditingState& st, Grid* grid);
 void g_shift_up(EditingState& st, Grid* grid);
@@ -44,6 +47,8 @@ void g_copy_alpha(EditingState& st, Grid* grid);
 
 // 15.–16. Sorting and banding.
 bool g_sort_as_text(const QString& header);
+// Stable; the direction alternates through st.lastSortDirection. Empty lines
+// stay at the end in both directions.
 void g_sort_column(EditingState& st, Grid* grid, int column, bool asText);
 void g_band_rows(EditingState& st, Grid* grid, bool number);
 
