@@ -6,8 +6,8 @@
 #include "document/value_lists.h"
 #include "editing/formatters.h"
 #include "editing/grid_ops.h"
+#include "editing/grid_ops_internal.h"
 
-#include <QTime>
 #include <algorithm>
 #include <cmath>
 
@@ -39,9 +39,7 @@ void markModified(EditingState& st) {
 }
 
 void noGrid(EditingState& st) {
-    if (st.ui)
-        st.ui->diagnostic(QStringLiteral("g_r_elines no_invoer ") +
-                          QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    gridops::logMissing(st, gridops::DefaultLabel);
 }
 
 bool cursorOnDataCell(const Grid& grid) {

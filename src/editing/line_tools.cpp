@@ -6,9 +6,9 @@
 #include "document/scanner_document.h"
 #include "document/value_lists.h"
 #include "editing/formatters.h"
+#include "editing/grid_ops_internal.h"
 
 #include <QRegularExpression>
-#include <QTime>
 
 namespace uvo {
 
@@ -20,9 +20,7 @@ void markModified(EditingState& st) {
 
 bool checkGrid(EditingState& st, Grid* grid) {
     if (grid) return true;
-    if (st.ui)
-        st.ui->diagnostic(QStringLiteral("g_r_elines no_invoer ") +
-                          QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    gridops::logMissing(st, gridops::DefaultLabel);
     return false;
 }
 
