@@ -12,28 +12,31 @@ struct EditionRow {
     int model;
     const char* modelText;
     const char* version;
+    bool byProduct; // listed in the product-name table (else only set_scanner knows it)
 };
 
 constexpr std::array kEditions{
-    EditionRow{"UVO96", 96, "Radioshack PRO-96/PRO-2096/DTS-96", "1.24 build - 001"},
-    EditionRow{"UVO300", 300, "GRE PSR300/400(C) RS PRO163/164/97/2055 MFJ8322", "1.22 build 4"},
-    EditionRow{"UVO404", 100, "Radioshack PRO-404, PRO-405, GRE PSR100 and PSR200", "1.00 build 4"},
-    EditionRow{"UVO135", 135, "Radioshack PRO-135 & PRO-136", "1.21 build 1"},
-    EditionRow{"UVO137", 137, "Radioshack PRO-137", "1.22 build 1"},
-    EditionRow{"UVO160", 160, "Radioshack PRO-160 & PRO-162", "1.00 build 1"},
-    EditionRow{"UVO2000", 200, "AOR SR2000(A)", "1.03 build 1"},
-    EditionRow{"UVO1500", 1500, "Icom IC-R1500/R2500", "0.90 build 1"},
-    EditionRow{"UVO90", 1090, "Uniden UBC-90 family", "0.90 build 1"},
-    EditionRow{"UVO20", 1020, "Icom IC-R20", "0.90 build 1"},
-    EditionRow{"UVO ICOM SERIES", 1006, "Icom receivers", "0.90 build 1"},
-    EditionRow{"UVO444", 444, "Radioshack PRO-444", "0.80 build 1"},
-    EditionRow{"UVO-alfa", 1, "AOR AR-ALPHA", "0.10 build 1"},
+    EditionRow{"UVO96", 96, "Radioshack PRO-96/PRO-2096/DTS-96", "1.24 build - 001", true},
+    EditionRow{"UVO300", 300, "GRE PSR300/400(C) RS PRO163/164/97/2055 MFJ8322", "1.22 build 4",
+               true},
+    EditionRow{"UVO404", 100, "Radioshack PRO-404, PRO-405, GRE PSR100 and PSR200", "1.00 build 4",
+               true},
+    EditionRow{"UVO135", 135, "Radioshack PRO-135 & PRO-136", "1.21 build 1", true},
+    EditionRow{"UVO137", 137, "Radioshack PRO-137", "1.22 build 1", true},
+    EditionRow{"UVO160", 160, "Radioshack PRO-160 & PRO-162", "1.00 build 1", true},
+    EditionRow{"UVO2000", 200, "AOR SR2000(A)", "1.03 build 1", true},
+    EditionRow{"UVO1500", 1500, "Icom IC-R1500/R2500", "0.90 build 1", true},
+    EditionRow{"UVO90", 1090, "Uniden UBC-90 family", "0.90 build 1", true},
+    EditionRow{"UVO20", 1020, "Icom IC-R20", "0.90 build 1", true},
+    EditionRow{"UVO ICOM SERIES", 1006, "Icom receivers", "0.90 build 1", true},
+    EditionRow{"UVO444", 444, "Radioshack PRO-444", "0.80 build 1", false},
+    EditionRow{"UVO-alfa", 1, "AOR AR-ALPHA", "0.10 build 1", false},
 };
 } // namespace
 
 int modelForProduct(const QString& productName) {
     for (const EditionRow& e : kEditions)
-        if (productName == QLatin1String(e.product)) return e.model;
+        if (e.byProduct && productName == QLatin1String(e.product)) return e.model;
     return 300;
 }
 

@@ -1,0 +1,91 @@
+#pragma once
+// The document's file commands without any widget: the current file and the
+// caption, loading by extension (`laad_file`), and New / Open / Save /
+// Save As / Open Bin File / Save Bin File / the exit question, asking through
+// Interaction. The main window and the command line both drive this class.
+
+#include "document/image_codec.h"
+#include "document/line_data.h"
+#include "document/native_files.h"
+
+#include <QObject>
+#include <QString>
+
+namespace uvo {
+
+class Interaction;
+class ScannerDocument;
+
+class DocumentFiles : public QObject {
+    Q_OBJECT
+  public:
+    // The texts of the questions, as the user sees them.
+    static const QString NewQuestion;
+    static const QString OpenQuestion;
+    static const QString QuestionTitle;
+    static const QString ExitQuestion;
+    static const QString ExitTitle;
+    static const QString BinFilter;
+
+    DocumentFiles(ScannerDocument& doc, Interaction& ui, QObject* parent = nullptr);
+
+    // Current file: full path ("" for a new document) and its name.
+    [[nodiscard]] const QString& path() const { return path_; }
+    [[nodiscard]] const QString& title() const { return title_; }
+    // "UVO96 - home.rsf", or the program name alone without a file.
+    [[nodiscard]] QString caption() const;
+
+    // The DTS-96 model flag chooses how .bin images are encoded and decoded.
+    void setDts96(bool on) { dts96_ = on; }
+    [[nodiscard]] bool dts96() const { return dts96_; }
+    [[nodiscard]] ImageModel imageModel() const {
+        return dts96_ ? ImageModel::Dts96 : ImageModel::Pro96;
+    }
+    // The key the .p96 import unscrambles with.
+    void setLinkTable(const codec::LinkTable& key) { key_ = key; }
+    [[nodiscard]] const codec::LinkTable& linkTable() const { return key_; }
+    // The line data last read or built here.
+    [[nodiscard]] const LineData& lineData() const { return lijndata_; }
+
+    // Replaces the document with the file's contents, chosen by extension
+    // (.p96, .bin, .rsf). A file that cannot be read leaves the document and
+    // the current file as they were; an .rsf that stops at a bad record keeps
+    // what was read but does not become the current file, so that Save never
+    // overwrites the rest of it. Failures are also shown through Interaction.
+    FileResult laad_file(const QString& path);
+    // Writes the document by the extension of `path` (.rsf, or .bin after
+    // Create Upload Image); on success `path` becomes the current file and
+    // the modified flag is cleared. Asks nothing and shows nothing.
+    FileResult saveTo(const QString& path);
+
+    // Menu commands; false when the user cancelled or the command failed.
+    bool newDocument();
+    bool open();
+    bool save();
+    bool saveAs();
+    bool openBinFile();
+    bool saveBinFile();
+    // The exit question: true when the window may close.
+    bool confirmExit();
+
+  Q_SIGNALS:
+    void captionChanged(const QString& caption);
+
+  private:
+    // Asks `question` when the document is modified; false when the command
+    // is to stop (Cancel, or a Save As that did not happen).
+    bool askToSave(const QString& question);
+    bool openWith(const QString& filter);
+    void setCurrent(const QString& path);
+    bool report(const FileResult& r);
+
+    ScannerDocument& doc_;
+    Interaction& ui_;
+    QString path_;
+    QString title_;
+    bool dts96_ = false;
+    codec::LinkTable key_;
+    LineData lijndata_;
+};
+
+} // namespace uvo
