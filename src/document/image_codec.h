@@ -1,7 +1,7 @@
 #pragma once
 // The line-data codec: scanner document <-> memory image, for the PRO-96 /
-// PRO-2096 and (with `Model::Dts96`) the Australian DTS-96. One engine, one
-// field-position table with a column per model.
+// PRO-2096 and (with `ImageModel::Dts96`) the Australian DTS-96. One engine,
+// one field-position table with a column per model (image_fields.h).
 
 #include "document/line_data.h"
 
@@ -18,20 +18,42 @@ enum class ImageModel { Pro96, Dts96 };
 
 namespace codec {
 
-// The factory image every encoding starts from.
-void buildBlankImage(LineData& data);
-// "Create Upload Image": document -> line data (starts from the blank image).
-void createUploadImage(const ScannerDocument& doc, LineData& data, ImageModel model = ImageModel::Pro96,
-                       Interaction* ui = nullptr);
-// Line data -> document; marks the document modified.
+// Bytes of the data string and lines that carry it: 32704 / 511 for the
+// PRO-96, 32640 / 510 for the DTS-96.
+[[nodiscard]] int expectedLength(ImageModel model);
+[[nodiscard]] int lineCount(ImageModel model);
+
+// The factory image every encoding starts from, as one data string.
+[[nodiscard]] const QByteArray& blankImage(ImageModel model = ImageModel::Pro96);
+// Fills the line data with the factory image (a DTS-96 image leaves line 510 empty).
+void buildBlankImage(LineData& data, ImageModel model = ImageModel::Pro96);
+
+// "Create Upload Image": document -> data string, starting from the factory image.
+[[nodiscard]] QByteArray encodeImage(const ScannerDocument& doc,
+                                     ImageModel model = ImageModel::Pro96,
+                                     Interaction* ui = nullptr);
+// The same, cut into line data; warns "Warning: data_string length problem"
+// and the length when the result has not the model's length.
+void createUploadImage(const ScannerDocument& doc, LineData& data,
+                       ImageModel model = ImageModel::Pro96, Interaction* ui = nullptr);
+
+// Line data -> document. A data string of the wrong length is reported
+// ("Warning: pro96 data_string length problem" / "Warning: dts data_string
+// length problem" and the length) and decoded all the same (missing bytes read
+// as 0). Marks the document modified.
 void decodeImage(const LineData& data, ScannerDocument& doc, ImageModel model = ImageModel::Pro96,
                  Interaction* ui = nullptr);
+void decodeDataString(const QByteArray& image, ScannerDocument& doc,
+                      ImageModel model = ImageModel::Pro96, Interaction* ui = nullptr);
 
 // The 64-byte key the serial link and the .p96 import combine with data bytes.
 using LinkTable = std::array<quint8, 64>;
 const LinkTable& defaultLinkTable();
-// Parses 128 hex digits; returns false (and leaves `out`) on a malformed text.
+// Parses 128 hex digits (blanks around them allowed); returns false (and
+// leaves `out`) on a malformed text.
 bool parseLinkTable(const QString& hex, LinkTable& out);
+// The table as 128 upper-case hex digits (the form the setting stores).
+[[nodiscard]] QString linkTableText(const LinkTable& table);
 
 } // namespace codec
 } // namespace uvo

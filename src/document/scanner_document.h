@@ -42,7 +42,9 @@ struct TrunkSettings {
     QString txt_fr;                 // base frequency (MHz)
     QString txt_off;                // offset
     QString txt_idd;                // system ID
-    std::array<bool, 5> chk_sb{};   // option boxes 10·s + 0 … 10·s + 4
+    // Option boxes 10·s + 0 … 10·s + 4; a set box clears its bit in the image, and the
+    // factory image has every bit clear, so the boxes start set.
+    std::array<bool, 5> chk_sb{true, true, true, true, true};
     std::array<bool, 3> opt_3600{}; // band option buttons 10·s + 1 … 10·s + 3
     std::array<bool, 2> opt_9600{}; // band option buttons 10·s + 1 … 10·s + 2
     bool operator==(const TrunkSettings&) const = default;
@@ -65,18 +67,21 @@ struct ScannerSettings {
     QString frsDigits = QString(34, QLatin1Char('2'));
     // Numeric settings at line 197 columns 53, 54, 55, 58 and 59 of the image.
     std::array<int, 5> numeric{128, 255, 3, 255, 255};
-    int settingsWord = 0;
+    int settingsWord = 500; // the factory image holds 500
     QString secondText; // second 12-character text field of the settings
-    std::array<QString, 4> welcome{};
+    std::array<QString, 4> welcome{QStringLiteral(" Welcome To"), QStringLiteral("   Digital"),
+                                   QStringLiteral("  Trunking"), QStringLiteral("   Pro-66")};
     int toneMode = 0; // 0 CTCSS, 1 DCS (list index of the settings tab's mode box)
     QString tone;     // entry of the CTCSS or DCS list
-    bool chk_prio12 = false;
+    bool chk_prio12 = true; // set in the factory image
     bool chk_prio13 = false;
     bool chk_prio14 = false;
     std::array<bool, 7> check6{};
-    // DTS-96 only: the settings byte at 32485 and the field at 12221.
+    // DTS-96 only: the settings byte at 32485, the byte at 12221 and the two
+    // settings bytes at 12712 and 12713. Defaults are the factory image's bytes.
     int dtsExtraByte = 0;
-    int dtsField12221 = 0;
+    int dtsField12221 = 32;
+    std::array<int, 2> dtsRecordBytes{9, 0};
     bool operator==(const ScannerSettings&) const = default;
 };
 

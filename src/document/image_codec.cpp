@@ -1,0 +1,103 @@
+#include "document/image_codec.h"
+
+#include "document/image_regions.h"
+#include "document/interaction.h"
+#include "document/scanner_document.h"
+
+namespace uvo::codec {
+
+namespace {
+
+void warnLength(Interaction* ui, const char* text, qsizetype length) {
+    if (ui) ui->message(QString::fromLatin1(text) + QString::number(length));
+}
+
+// Turns off view updates of every grid for the life of the object; the views
+// are refreshed once when it ends.
+class QuietGrids {
+  public:
+    explicit QuietGrids(ScannerDocument& doc) : grids_(doc.grids()) {
+        for (Grid* g : grids_) {
+            was_.push_back(g->redraw());
+            g->setRedraw(false);
+        }
+    }
+    ~QuietGrids() {
+        for (size_t i = 0; i < grids_.size(); ++i)
+            grids_[i]->setRedraw(was_[i]);
+    }
+    QuietGrids(const QuietGrids&) = delete;
+    QuietGrids& operator=(const QuietGrids&) = delete;
+
+  private:
+    std::vector<Grid*> grids_;
+    std::vector<bool> was_;
+};
+
+} // namespace
+
+int expectedLength(ImageModel model) {
+    return layout(model).length;
+}
+
+int lineCount(ImageModel model) {
+    return layout(model).lines;
+}
+
+QByteArray encodeImage(const ScannerDocument& doc, ImageModel model, Interaction* ui) {
+    QByteArray image = blankImage(model);
+    image.detach();
+    ImageWriter w(image, model);
+    encodeChannels(doc, w, ui);
+    encodeTalkgroups(doc, w, ui);
+    encodeSettingsRecord(doc, w);
+    encodeSystems(doc, w);
+    encodeSettingsTail(doc, w);
+    encodeBandPlans(doc, w);
+    return image;
+}
+
+void createUploadImage(const ScannerDocument& doc, LineData& data, ImageModel model,
+                       Interaction* ui) {
+    const QByteArray image = encodeImage(doc, model, ui);
+    const int lines = lineCount(model);
+    for (int i = 0; i < LineData::Lines; ++i)
+        data.line[i] =
+            i < lines ? image.mid(i * LineData::LineLength, LineData::LineLength) : QByteArray();
+    qsizetype length = 0;
+    for (int i = 0; i < lines; ++i)
+        length += data.line[i].size();
+    if (length != expectedLength(model))
+        warnLength(ui, "Warning: data_string length problem", length);
+}
+
+void decodeImage(const LineData& data, ScannerDocument& doc, ImageModel model, Interaction* ui) {
+    decodeDataString(data.dataString(lineCount(model)), doc, model, ui);
+}
+
+void decodeDataString(const QByteArray& image, ScannerDocument& doc, ImageModel model,
+                      Interaction* ui) {
+    const int expected = expectedLength(model);
+    QByteArray padded = image;
+    if (image.size() != expected) {
+        warnLength(ui,
+                   model == ImageModel::Pro96 ? "Warning: pro96 data_string length problem"
+                                              : "Warning: dts data_string length problem",
+                   image.size());
+        // Decode what is there; missing bytes read as 0 (an unused channel).
+        padded = image.left(expected);
+        padded.append(QByteArray(expected - padded.size(), '\0'));
+    }
+    const ImageReader r(padded, model);
+    {
+        ScannerDocument::LoadGuard guard(doc);
+        QuietGrids quiet(doc);
+        decodeChannels(r, doc);
+        decodeTrunk(r, doc);
+        decodeSettings(r, doc);
+    }
+    Q_EMIT doc.valuesReset();
+    doc.setModified(true);
+}
+
+} // namespace uvo::codec

@@ -1,0 +1,288 @@
+#include "document/image_fields.h"
+
+#include <algorithm>
+
+namespace uvo::codec {
+
+namespace {
+
+// The position table. The DTS-96 column follows the known DTS-96 layout: the
+// settings record sits one line (64 bytes) later, the settings word and the
+// talkgroup tags 61 bytes later, band plans, tone words and the settings tone
+// 220 bytes earlier. Our own choices where that layout is silent:
+//  - the constant 2, the copy of limit frequency 1 and the checksum move with
+//    the settings record (+64), so the record stays self-consistent;
+//  - the constant 19 moves with the band plans (-220);
+//  - the DTS-96 carries no service-search digits, option bytes, welcome text,
+//    prio boxes, numeric settings 55/59 (not among the fields it reads);
+//  - the byte at 12221, the two bytes at 12712/12713 and the byte at 32485 are
+//    single bytes of the DTS-96 only (the PRO-96 image leaves them unnamed).
+constexpr FieldPosition kTable[FieldCount] = {
+    {Field::ChannelRecords, 2000, 1, 1},
+    {Field::ChannelTags, 6000, 2001, 2001},
+    {Field::TrunkBlocks, 3400, 8001, 8001},
+    {Field::LimitName, 12, 12209, 12209},
+    {Field::TrunkByte, 1, 0, 12221},
+    {Field::SecondText, 12, 12341, 12341},
+    {Field::CbDigits, 40, 12353, 0},
+    {Field::MarineDigits, 60, 12521, 0},
+    {Field::FrsDigits, 27, 12581, 0},
+    {Field::SettingsConstant, 1, 12608, 12672},
+    {Field::Search3Option1, 1, 12633, 0},
+    {Field::Search4Option1, 1, 12637, 0},
+    {Field::Search5Option1, 1, 12641, 0},
+    {Field::LimitCopy, 3, 12642, 12706},
+    {Field::Search7Option1, 1, 12645, 0},
+    {Field::Checksum, 2, 12646, 12710},
+    {Field::RecordBytes, 2, 0, 12712},
+    {Field::LimitFrequency1, 3, 12650, 12714},
+    {Field::LimitFrequency2, 3, 12654, 12718},
+    {Field::Frequency3, 3, 12658, 12722},
+    {Field::Numeric53, 1, 12661, 12725},
+    {Field::Numeric54, 1, 12662, 12726},
+    {Field::Numeric55, 1, 12663, 0},
+    {Field::Numeric58, 1, 12666, 12730},
+    {Field::Numeric59, 1, 12667, 0},
+    {Field::Search3Option2, 1, 12668, 0},
+    {Field::Search5Option2, 1, 12669, 0},
+    {Field::PrioSearch3Option3, 1, 12670, 0},
+    {Field::Search5Option3, 1, 12671, 0},
+    {Field::Check6Mask, 1, 12672, 0},
+    {Field::SettingsWord, 2, 12694, 12755},
+    {Field::TalkgroupTags, 18000, 12698, 12759},
+    {Field::Welcome, 48, 30882, 0},
+    {Field::BandPlanConstant, 1, 30981, 30761},
+    {Field::Prio12, 1, 30982, 0},
+    {Field::BandPlans, 720, 30983, 30763},
+    {Field::ToneWords, 1000, 31703, 31483},
+    {Field::SettingsTone, 2, 32703, 32483},
+    {Field::DtsExtraByte, 1, 0, 32485},
+};
+
+ImageLayout makeLayout(ImageModel model) {
+    ImageLayout l{model,
+                  model == ImageModel::Pro96 ? LineData::Pro96Length : LineData::Dts96Length,
+                  model == ImageModel::Pro96 ? Pro96Lines : Dts96Lines,
+                  {}};
+    for (const FieldPosition& f : kTable)
+        l.pos[int(f.field)] = model == ImageModel::Pro96 ? f.pro96 : f.dts96;
+    return l;
+}
+
+// A number as the program reads it from a text: mantissa digits and the count
+// of decimals. Digits beyond 18 significant ones are ignored.
+struct Decimal {
+    quint64 mantissa = 0;
+    int decimals = 0;
+    bool negative = false;
+};
+
+Decimal parseDecimal(QStringView text) {
+    Decimal d;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && text[i] == QLatin1Char(' '))
+        ++i;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        d.negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    int digits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9') break;
+        if (digits >= 18) {
+            if (!point) d.mantissa = ~quint64(0) / 100; // saturate an absurd integer part
+            continue;
+        }
+        if (d.mantissa == 0 && c == u'0' && !point) continue;
+        d.mantissa = d.mantissa * 10 + (c - u'0');
+        if (d.mantissa != 0) ++digits;
+        if (point) ++d.decimals;
+    }
+    return d;
+}
+
+constexpr quint64 kPow10[] = {1ULL,
+                              10ULL,
+                              100ULL,
+                              1000ULL,
+                              10000ULL,
+                              100000ULL,
+                              1000000ULL,
+                              10000000ULL,
+                              100000000ULL,
+                              1000000000ULL,
+                              10000000000ULL,
+                              100000000000ULL,
+                              1000000000000ULL,
+                              10000000000000ULL,
+                              100000000000000ULL,
+                              1000000000000000ULL,
+                              10000000000000000ULL,
+                              100000000000000000ULL,
+                              1000000000000000000ULL};
+
+// round(value × factor), half away from zero; negative values give 0.
+quint64 scaled(const Decimal& d, quint64 factor, quint64 cap) {
+    if (d.negative || d.mantissa == 0) return 0;
+    const unsigned __int128 num = (unsigned __int128)d.mantissa * factor;
+    const quint64 den = kPow10[std::min(d.decimals, 18)];
+    const unsigned __int128 v = (num + den / 2) / den;
+    return v > cap ? cap : quint64(v);
+}
+
+// Writes `value` with at least `minDigits` digits at `out`; returns the end.
+char* putNumber(char* out, quint64 value, int minDigits) {
+    char tmp[24];
+    int n = 0;
+    do {
+        tmp[n++] = char('0' + value % 10);
+        value /= 10;
+    } while (value);
+    while (n < minDigits)
+        tmp[n++] = '0';
+    while (n)
+        *out++ = tmp[--n];
+    return out;
+}
+
+// units of 250 Hz -> "iiii.dddd" with at least `intDigits` integer digits.
+QString mhzText(quint32 units, int intDigits) {
+    const quint64 hz = quint64(units) * 250;
+    char buf[32];
+    char* p = putNumber(buf, hz / 1000000, intDigits);
+    *p++ = '.';
+    p = putNumber(p, (hz % 1000000) / 100, 4);
+    return QString::fromLatin1(buf, p - buf);
+}
+
+} // namespace
+
+const FieldPosition* fieldTable() {
+    return kTable;
+}
+
+const ImageLayout& layout(ImageModel model) {
+    static const ImageLayout pro = makeLayout(ImageModel::Pro96);
+    static const ImageLayout dts = makeLayout(ImageModel::Dts96);
+    return model == ImageModel::Pro96 ? pro : dts;
+}
+
+quint32 frequencyUnits(QStringView mhz) {
+    return quint32(scaled(parseDecimal(mhz), 4000, 0xFFFFFF));
+}
+
+bool isZeroFrequency(QStringView mhz) {
+    return scaled(parseDecimal(mhz), 100000, 1) == 0;
+}
+
+int wordValue(QStringView text) {
+    return int(scaled(parseDecimal(text), 1, 0xFFFF));
+}
+
+int stepValue(QStringView khz) {
+    return int(scaled(parseDecimal(khz), 4, 0xFF));
+}
+
+int digitValue(QChar c) {
+    const char16_t u = c.unicode();
+    return u >= u'0' && u <= u'9' ? u - u'0' : 0;
+}
+
+QString frequencyText(quint32 units) {
+    QString t = mhzText(units, 4);
+    if (t.startsWith(QLatin1String("00")))
+        t.remove(0, 2);
+    else if (t.startsWith(QLatin1Char('0')))
+        t.remove(0, 1);
+    return t;
+}
+
+QString bandFrequencyText(quint32 units) {
+    return mhzText(units, 3);
+}
+
+QString trunkStepText(int value) {
+    const int hundredths = value * 25; // value / 4 kHz
+    char buf[16];
+    char* p = putNumber(buf, hundredths / 100, 2);
+    *p++ = '.';
+    p = putNumber(p, hundredths % 100, 2);
+    return QString::fromLatin1(buf, p - buf);
+}
+
+QString bandStepText(int value) {
+    const int hundredths = value * 25;
+    char buf[16];
+    char* p = putNumber(buf, hundredths / 100, 1);
+    *p++ = '.';
+    p = putNumber(p, hundredths % 100, 2);
+    if (p[-1] == '0' && p[-2] == '0') --p;
+    return QString::fromLatin1(buf, p - buf);
+}
+
+QString cleanTag(const uchar* bytes, int length) {
+    while (length > 0 && bytes[length - 1] == ' ')
+        --length;
+    char buf[TextLength + 4];
+    char* p = buf;
+    for (int i = 0; i < length && i < TextLength; ++i) {
+        const uchar c = bytes[i];
+        if (c < 32 || (c >= 91 && c <= 93) || c >= 123) continue;
+        *p++ = (c == '"' || c == '=' || c == '`') ? '_' : char(c);
+    }
+    return QString::fromLatin1(buf, p - buf);
+}
+
+QString dcsText(int word) {
+    const int v = word / 64;
+    if (v == 0) return {};
+    const char buf[3] = {char('0' + ((v & 448) >> 6)), char('0' + ((v & 56) >> 3)),
+                         char('0' + (v & 7))};
+    return QString::fromLatin1(buf, 3);
+}
+
+ImageWriter::ImageWriter(QByteArray& image, ImageModel model)
+    : d_(image.data()), layout_(layout(model)) {}
+
+void ImageWriter::putText12(int pos, QStringView text, bool semicolonToComma) {
+    char* out = d_ + pos - 1;
+    const qsizetype n = std::min<qsizetype>(text.size(), TextLength);
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = text[i].unicode();
+        if (semicolonToComma && c == u';') c = u',';
+        out[i] = c < 256 ? char(c) : '?';
+    }
+    for (qsizetype i = n; i < TextLength; ++i)
+        out[i] = ' ';
+}
+
+int ImageWriter::sum(int from, int to) const {
+    int s = 0;
+    for (int p = from; p <= to; ++p)
+        s += uchar(d_[p - 1]);
+    return s;
+}
+
+ImageReader::ImageReader(const QByteArray& image, ImageModel model)
+    : d_(reinterpret_cast<const uchar*>(image.constData())), layout_(layout(model)) {}
+
+bool ImageReader::allFF(int pos, int length) const {
+    for (int i = 0; i < length; ++i)
+        if (d_[pos - 1 + i] != 0xFF) return false;
+    return true;
+}
+
+QChar ImageReader::digit(int pos) const {
+    const int b = byte(pos);
+    const int d = b <= 39 ? b / 4 : (b >> 2) & 7;
+    return QLatin1Char(char('0' + d));
+}
+
+} // namespace uvo::codec

@@ -1,0 +1,34 @@
+#pragma once
+// The region encoders and decoders behind the codec (internal to it). Each
+// works on a data string of the model's full length through the position table.
+
+#include "document/image_fields.h"
+
+namespace uvo {
+class ScannerDocument;
+class Interaction;
+} // namespace uvo
+
+namespace uvo::codec {
+
+// Channel records, alpha tags and tone words of the 500 channels.
+void encodeChannels(const ScannerDocument& doc, ImageWriter& w, Interaction* ui);
+void decodeChannels(const ImageReader& r, ScannerDocument& doc);
+
+// Talkgroup IDs and tags, the system parameter blocks and the band plans.
+void encodeTalkgroups(const ScannerDocument& doc, ImageWriter& w, Interaction* ui);
+void encodeSystems(const ScannerDocument& doc, ImageWriter& w);
+void encodeBandPlans(const ScannerDocument& doc, ImageWriter& w);
+void decodeTrunk(const ImageReader& r, ScannerDocument& doc);
+
+// Settings record, checksum, texts, service-search digits and settings tone.
+// The part before the system blocks, and the part after them.
+void encodeSettingsRecord(const ScannerDocument& doc, ImageWriter& w);
+void encodeSettingsTail(const ScannerDocument& doc, ImageWriter& w);
+void decodeSettings(const ImageReader& r, ScannerDocument& doc);
+
+// A channel or settings tone as its word: a CTCSS entry's index (1..50), or
+// with `dcs` a DCS code of the list as its octal value × 64; 0 otherwise.
+[[nodiscard]] int toneWord(const QString& tone, bool dcs);
+
+} // namespace uvo::codec

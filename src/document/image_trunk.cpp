@@ -1,0 +1,216 @@
+// Trunk systems: the 340-byte parameter block of each system (talkgroup IDs,
+// fleet map, flags, step, offset, base frequency, system ID, band options,
+// lock-out bitmap), the talkgroup tags and the custom band plans.
+
+#include "document/edacs.h"
+#include "document/image_regions.h"
+#include "document/interaction.h"
+#include "document/scanner_document.h"
+#include "document/value_lists.h"
+
+namespace uvo::codec {
+
+namespace {
+
+// Offsets inside a system block.
+constexpr int FleetMapAt = 300;
+constexpr int FlagsAt = 308;
+constexpr int StepAt = 309;
+constexpr int OffsetAt = 310;
+constexpr int BaseAt = 312;
+constexpr int IdAt = 316;
+constexpr int BandOptionsAt = 318;
+constexpr int LockoutAt = 319;
+constexpr int LockoutBytes = 19;
+
+// System flags.
+constexpr int MotorolaFlag = 32;
+constexpr int EdacsFlags = 96;
+constexpr int AfsFlag = 128;
+
+// Band-option bits of opt_3600 10·s+1..3 and opt_9600 10·s+1..2.
+constexpr int Opt3600Bits[3] = {1, 2, 8};
+constexpr int Opt9600Bits[2] = {4, 16};
+
+constexpr int EdacsType = 2;
+constexpr int TalkgroupTagsPerSystem = limits::TalkgroupsPerSystem * TextLength;
+
+struct TalkgroupColumns {
+    int id, tag, lockout;
+    explicit TalkgroupColumns(const Grid& g)
+        : id(g.colnum(QStringLiteral("Talkgroup"))), tag(g.colnum(lists::AlphaTagHeader)),
+          lockout(g.colnum(QStringLiteral("LockOut"))) {}
+};
+
+bool isOn(const QString& text) {
+    return text.compare(QLatin1String("On"), Qt::CaseInsensitive) == 0;
+}
+
+int talkgroupWord(const QString& id, bool edacsSystem) {
+    if (!edacsSystem) return wordValue(id);
+    // EDACS IDs go through the agency-fleet-subfleet form, a decimal one too.
+    const auto word = id.contains(QLatin1Char('-')) ? edacs::fromAfs(id)
+                                                    : edacs::fromAfs(edacs::toAfs(wordValue(id)));
+    return word.value_or(0);
+}
+
+// A word-sized text field: 0 reads back as empty, the inverse of encoding "".
+QString wordText(int word) {
+    return word ? QString::number(word) : QString();
+}
+
+int systemFlags(const TrunkSettings& t) {
+    int flags = 0;
+    for (int k = 0; k < 5; ++k)
+        if (!t.chk_sb[k]) flags |= 1 << k; // a set box clears its bit
+    if (t.cmb_type == 1) flags |= MotorolaFlag;
+    if (t.cmb_type == EdacsType) flags |= EdacsFlags;
+    if (t.cm_afs == 1) flags |= AfsFlag;
+    return flags;
+}
+
+int bandOptions(const TrunkSettings& t) {
+    int bits = 0;
+    for (int i = 0; i < 3; ++i)
+        if (t.opt_3600[i]) bits |= Opt3600Bits[i];
+    for (int i = 0; i < 2; ++i)
+        if (t.opt_9600[i]) bits |= Opt9600Bits[i];
+    return bits;
+}
+
+void decodeSystem(const ImageReader& r, int block, TrunkSettings& t) {
+    for (int i = 0; i < 8; ++i)
+        t.cm_b[i] = r.byte(block + FleetMapAt + i);
+    const int flags = r.byte(block + FlagsAt);
+    switch (flags & EdacsFlags) {
+    case MotorolaFlag:
+        t.cmb_type = 1;
+        break;
+    case EdacsFlags:
+        t.cmb_type = EdacsType;
+        break;
+    default:
+        t.cmb_type = 0;
+        break;
+    }
+    // Read whatever the type, so that encoding a decoded image gives it back.
+    t.cm_afs = (flags & AfsFlag) ? 1 : 0;
+    for (int k = 0; k < 5; ++k)
+        t.chk_sb[k] = !(flags & (1 << k));
+    const int step = r.byte(block + StepAt);
+    t.cm_step = step ? trunkStepText(step) : QString();
+    t.txt_off = wordText(r.word(block + OffsetAt));
+    const quint32 base = r.frequency(block + BaseAt);
+    t.txt_fr = base ? frequencyText(base) : QString();
+    t.txt_idd = wordText(r.word(block + IdAt));
+    const int options = r.byte(block + BandOptionsAt);
+    for (int i = 0; i < 3; ++i)
+        t.opt_3600[i] = options & Opt3600Bits[i];
+    for (int i = 0; i < 2; ++i)
+        t.opt_9600[i] = options & Opt9600Bits[i];
+}
+
+void decodeBandPlan(const ImageReader& r, int at, BandPlanTable& plan) {
+    // A field whose bytes are all 255 is empty: it reads as the reset value.
+    for (int row = 0; row < bandplan::PlanRows; ++row) {
+        const int p = at + BandPlanRowLength * row;
+        const int line = row + 1;
+        plan.set(line, 1, QString::number(r.word(p)));
+        plan.set(line, 2, QString::number(r.word(p + 2)));
+        plan.set(line, 5, r.allFF(p + 4, 1) ? QStringLiteral("25.0") : bandStepText(r.byte(p + 4)));
+        plan.set(line, 3, r.allFF(p + 6, 2) ? QStringLiteral("0") : QString::number(r.word(p + 6)));
+        plan.set(line, 4,
+                 r.allFF(p + 8, 3) ? QStringLiteral("000.0000")
+                                   : bandFrequencyText(r.frequency(p + 8)));
+    }
+}
+
+} // namespace
+
+void encodeTalkgroups(const ScannerDocument& doc, ImageWriter& w, Interaction* ui) {
+    const int blocksAt = w.at()[Field::TrunkBlocks];
+    const int tagsAt = w.at()[Field::TalkgroupTags];
+    for (int s = 0; s < limits::Systems; ++s) {
+        if (ui) ui->status(QStringLiteral("Create Upload T Image ") + QString::number(s));
+        const Grid& g = *doc.trunkgrid(s);
+        const TalkgroupColumns col(g);
+        const bool edacsSystem = doc.system(s).cmb_type == EdacsType;
+        const int rows = std::min(g.rows() - 1, limits::TalkgroupsPerSystem);
+        for (int t = 1; t <= rows; ++t) {
+            const QString id = g.text(t, col.id);
+            if (id.isEmpty()) continue;
+            w.putWord(blocksAt + TrunkBlockLength * s + 2 * (t - 1),
+                      talkgroupWord(id, edacsSystem));
+            w.putText12(tagsAt + TalkgroupTagsPerSystem * s + TextLength * (t - 1),
+                        g.text(t, col.tag), true);
+        }
+    }
+}
+
+void encodeSystems(const ScannerDocument& doc, ImageWriter& w) {
+    for (int s = 0; s < limits::Systems; ++s) {
+        const TrunkSettings& t = doc.system(s);
+        const int block = w.at()[Field::TrunkBlocks] + TrunkBlockLength * s;
+        for (int i = 0; i < 8; ++i)
+            w.putByte(block + FleetMapAt + i, t.cm_b[i]);
+        w.putByte(block + FlagsAt, systemFlags(t));
+        w.putByte(block + StepAt, stepValue(t.cm_step));
+        w.putWord(block + OffsetAt, wordValue(t.txt_off));
+        w.putFrequency(block + BaseAt, frequencyUnits(t.txt_fr));
+        w.putWord(block + IdAt, wordValue(t.txt_idd));
+        w.putByte(block + BandOptionsAt, bandOptions(t));
+        // Lock-out bitmap: bit k of byte i is talkgroup 8·i + k + 1.
+        const Grid& g = *doc.trunkgrid(s);
+        const int lockCol = g.colnum(QStringLiteral("LockOut"));
+        uchar bits[LockoutBytes] = {};
+        const int rows = std::min(g.rows() - 1, limits::TalkgroupsPerSystem);
+        for (int tg = 1; tg <= rows; ++tg)
+            if (isOn(g.text(tg, lockCol))) bits[(tg - 1) / 8] |= uchar(1 << ((tg - 1) % 8));
+        for (int i = 0; i < LockoutBytes; ++i)
+            w.putByte(block + LockoutAt + i, bits[i]);
+    }
+}
+
+void encodeBandPlans(const ScannerDocument& doc, ImageWriter& w) {
+    for (int s = 0; s < limits::Systems; ++s) {
+        const BandPlanTable& plan = doc.bandPlan(s);
+        for (int row = 0; row < bandplan::PlanRows; ++row) {
+            const int p =
+                w.at()[Field::BandPlans] + BandPlanSystemLength * s + BandPlanRowLength * row;
+            const int line = row + 1;
+            w.putWord(p, wordValue(plan.at(line, 1)));
+            w.putWord(p + 2, wordValue(plan.at(line, 2)));
+            w.putByte(p + 4, stepValue(plan.at(line, 5)));
+            w.putByte(p + 5, 0);
+            w.putWord(p + 6, wordValue(plan.at(line, 3)));
+            w.putFrequency(p + 8, frequencyUnits(plan.at(line, 4)));
+            w.putByte(p + 11, 0);
+        }
+    }
+}
+
+void decodeTrunk(const ImageReader& r, ScannerDocument& doc) {
+    static const QString on = QStringLiteral("On");
+    const int blocksAt = r.at()[Field::TrunkBlocks];
+    const int tagsAt = r.at()[Field::TalkgroupTags];
+    for (int s = 0; s < limits::Systems; ++s) {
+        const int block = blocksAt + TrunkBlockLength * s;
+        TrunkSettings& t = doc.system(s);
+        decodeSystem(r, block, t);
+        const bool afs = t.cmb_type == EdacsType && t.cm_afs == 1;
+        Grid& g = *doc.trunkgrid(s);
+        const TalkgroupColumns col(g);
+        for (int tg = 1; tg <= limits::TalkgroupsPerSystem; ++tg) {
+            const int word = r.word(block + 2 * (tg - 1));
+            if (word == 0) continue; // row stays as it was
+            g.setText(tg, col.id, afs ? edacs::toAfs(word) : QString::number(word));
+            g.setText(tg, col.tag,
+                      r.text12(tagsAt + TalkgroupTagsPerSystem * s + TextLength * (tg - 1)));
+            const bool locked = r.byte(block + LockoutAt + (tg - 1) / 8) & (1 << ((tg - 1) % 8));
+            g.setText(tg, col.lockout, locked ? on : QString());
+        }
+        decodeBandPlan(r, r.at()[Field::BandPlans] + BandPlanSystemLength * s, doc.bandPlan(s));
+    }
+}
+
+} // namespace uvo::codec
