@@ -85,10 +85,6 @@ QString toneText(int word, int code) {
     return {};
 }
 
-void setCell(Grid& g, int row, int col, const QString& text) {
-    if (col > 0) g.setText(row, col, text);
-}
-
 } // namespace
 
 int toneWord(const QString& tone, bool dcs) {
@@ -155,8 +151,8 @@ void decodeChannels(const ImageReader& r, ScannerDocument& doc) {
                 continue;
             }
             const int code = flags & ModeMask;
-            setCell(g, row, col.frequency, frequencyText(r.frequency(rec)));
-            setCell(g, row, col.tag, r.text12(tagAt + TextLength * n));
+            setCell(g, row, col.frequency, frequencyChars(r.frequency(rec)));
+            setCell(g, row, col.tag, r.tag12(tagAt + TextLength * n));
             setCell(g, row, col.mode, modeText(code));
             setCell(g, row, col.tone, toneText(r.word(toneAt + 2 * n), code));
             setCell(g, row, col.attenuator, flags & AttenuatorBit ? on : QString());

@@ -12,26 +12,32 @@ void warnLength(Interaction* ui, const char* text, qsizetype length) {
     if (ui) ui->message(QString::fromLatin1(text) + QString::number(length));
 }
 
-// Turns off view updates of every grid for the life of the object; the views
-// are refreshed once when it ends.
+// Decoding rewrites thousands of cells: per-cell signals would cost more than
+// the decoding itself. Views and listeners hear about each grid once, when
+// this object ends (a redraw and a wholesale contentEdited(0, 0)).
 class QuietGrids {
-  public:
+public:
     explicit QuietGrids(ScannerDocument& doc) : grids_(doc.grids()) {
         for (Grid* g : grids_) {
-            was_.push_back(g->redraw());
+            redraw_.push_back(g->redraw());
             g->setRedraw(false);
+            blocked_.push_back(g->blockSignals(true));
         }
     }
     ~QuietGrids() {
-        for (size_t i = 0; i < grids_.size(); ++i)
-            grids_[i]->setRedraw(was_[i]);
+        for (size_t i = 0; i < grids_.size(); ++i) {
+            grids_[i]->blockSignals(blocked_[i]);
+            grids_[i]->setRedraw(redraw_[i]);
+            Q_EMIT grids_[i]->contentEdited(0, 0);
+        }
     }
     QuietGrids(const QuietGrids&) = delete;
     QuietGrids& operator=(const QuietGrids&) = delete;
 
-  private:
+private:
     std::vector<Grid*> grids_;
-    std::vector<bool> was_;
+    std::vector<bool> redraw_;
+    std::vector<bool> blocked_;
 };
 
 } // namespace

@@ -152,15 +152,28 @@ char* putNumber(char* out, quint64 value, int minDigits) {
     return out;
 }
 
-// units of 250 Hz -> "iiii.dddd" with at least `intDigits` integer digits.
-QString mhzText(quint32 units, int intDigits) {
+// units of 250 Hz -> "i.dddd" with at least `intDigits` integer digits.
+ShortText mhzChars(quint32 units, int intDigits) {
     const quint64 hz = quint64(units) * 250;
-    char buf[32];
-    char* p = putNumber(buf, hz / 1000000, intDigits);
+    ShortText t;
+    char* p = putNumber(t.data, hz / 1000000, intDigits);
     *p++ = '.';
     p = putNumber(p, (hz % 1000000) / 100, 4);
-    return QString::fromLatin1(buf, p - buf);
+    t.size = int(p - t.data);
+    return t;
 }
+
+// What a decoded tag keeps of each byte: 0 drops it.
+struct TagTable {
+    char map[256];
+    constexpr TagTable() : map() {
+        for (int c = 0; c < 256; ++c) {
+            const bool drop = c < 32 || (c >= 91 && c <= 93) || c >= 123;
+            map[c] = drop ? '\0' : (c == '"' || c == '=' || c == '`') ? '_' : char(c);
+        }
+    }
+};
+constexpr TagTable kTag;
 
 } // namespace
 
@@ -195,17 +208,24 @@ int digitValue(QChar c) {
     return u >= u'0' && u <= u'9' ? u - u'0' : 0;
 }
 
-QString frequencyText(quint32 units) {
-    QString t = mhzText(units, 4);
-    if (t.startsWith(QLatin1String("00")))
-        t.remove(0, 2);
-    else if (t.startsWith(QLatin1Char('0')))
-        t.remove(0, 1);
-    return t;
+ShortText frequencyChars(quint32 units) {
+    // Four integer digits less a leading "00" or else "0" is at least two digits.
+    return mhzChars(units, 2);
 }
 
-QString bandFrequencyText(quint32 units) {
-    return mhzText(units, 3);
+QString frequencyText(quint32 units) { return frequencyChars(units).toString(); }
+
+QString bandFrequencyText(quint32 units) { return mhzChars(units, 3).toString(); }
+
+ShortText numberChars(int value) {
+    ShortText t;
+    char* p = t.data;
+    if (value < 0) {
+        *p++ = '-';
+        value = -value;
+    }
+    t.size = int(putNumber(p, quint64(value), 1) - t.data);
+    return t;
 }
 
 QString trunkStepText(int value) {
@@ -227,18 +247,16 @@ QString bandStepText(int value) {
     return QString::fromLatin1(buf, p - buf);
 }
 
-QString cleanTag(const uchar* bytes, int length) {
-    while (length > 0 && bytes[length - 1] == ' ')
-        --length;
-    char buf[TextLength + 4];
-    char* p = buf;
-    for (int i = 0; i < length && i < TextLength; ++i) {
-        const uchar c = bytes[i];
-        if (c < 32 || (c >= 91 && c <= 93) || c >= 123) continue;
-        *p++ = (c == '"' || c == '=' || c == '`') ? '_' : char(c);
-    }
-    return QString::fromLatin1(buf, p - buf);
+ShortText tagChars(const uchar* bytes, int length) {
+    length = std::min(length, TextLength);
+    while (length > 0 && bytes[length - 1] == ' ') --length;
+    ShortText t;
+    for (int i = 0; i < length; ++i)
+        if (const char c = kTag.map[bytes[i]]) t.data[t.size++] = c;
+    return t;
 }
+
+QString cleanTag(const uchar* bytes, int length) { return tagChars(bytes, length).toString(); }
 
 QString dcsText(int word) {
     const int v = word / 64;

@@ -101,6 +101,18 @@ constexpr int Dts96Lines = 510;
 
 // --- value -> text ---
 
+// A short Latin-1 text built without allocating, so a decoder can compare it
+// with a cell before making a QString of it.
+struct ShortText {
+    char data[24];
+    int size = 0;
+    [[nodiscard]] QLatin1StringView view() const { return {data, size}; }
+    [[nodiscard]] QString toString() const { return QString::fromLatin1(data, size); }
+};
+[[nodiscard]] ShortText frequencyChars(quint32 units);
+[[nodiscard]] ShortText numberChars(int value);
+[[nodiscard]] ShortText tagChars(const uchar* bytes, int length);
+
 // Four decimals, cut; then a leading "00" or else "0" dropped: 29.2400, 154.4450.
 [[nodiscard]] QString frequencyText(quint32 units);
 // The band-plan form: at least three integer digits ("000.0000", "851.0125").
@@ -157,6 +169,7 @@ class ImageReader {
     }
     [[nodiscard]] bool allFF(int pos, int length) const;
     [[nodiscard]] QString text12(int pos) const { return cleanTag(d_ + pos - 1, TextLength); }
+    [[nodiscard]] ShortText tag12(int pos) const { return tagChars(d_ + pos - 1, TextLength); }
     // Digit ×4; bytes above 39 carry further bits and give bits 2-4 as the digit.
     [[nodiscard]] QChar digit(int pos) const;
 

@@ -2,6 +2,7 @@
 // The region encoders and decoders behind the codec (internal to it). Each
 // works on a data string of the model's full length through the position table.
 
+#include "document/grid.h"
 #include "document/image_fields.h"
 
 namespace uvo {
@@ -26,6 +27,15 @@ void decodeTrunk(const ImageReader& r, ScannerDocument& doc);
 void encodeSettingsRecord(const ScannerDocument& doc, ImageWriter& w);
 void encodeSettingsTail(const ScannerDocument& doc, ImageWriter& w);
 void decodeSettings(const ImageReader& r, ScannerDocument& doc);
+
+// Cell writes of the decoders: a cell that already holds the text is left
+// alone (no QString is built for it); a column that is missing (-1) is skipped.
+inline void setCell(Grid& g, int row, int col, const ShortText& text) {
+    if (col > 0 && g.text(row, col) != text.view()) g.setText(row, col, text.toString());
+}
+inline void setCell(Grid& g, int row, int col, const QString& text) {
+    if (col > 0) g.setText(row, col, text);
+}
 
 // A channel or settings tone as its word: a CTCSS entry's index (1..50), or
 // with `dcs` a DCS code of the list as its octal value × 64; 0 otherwise.
