@@ -13,11 +13,14 @@ void CellList::hidePopup() {
 }
 
 CellEditors::CellEditors(QWidget* viewport)
-    : QObject(viewport), text_(new QLineEdit(viewport)), list_(new CellList(viewport)) {
+    : QObject(viewport), owner_(viewport->parentWidget() ? viewport->parentWidget() : viewport),
+      text_(new QLineEdit(viewport)), list_(new CellList(viewport)) {
     text_->setObjectName(QStringLiteral("cell_text"));
     list_->setObjectName(QStringLiteral("cell_list"));
-    // Drawn flush with the cell, as if typing into the grid itself.
+    // Flush with the cell, with a highlight frame so the open edit stands out.
     text_->setFrame(false);
+    text_->setStyleSheet(
+        QStringLiteral("QLineEdit { border: 2px solid palette(highlight); padding: 0 1px; }"));
     text_->hide();
     list_->hide();
     list_->setMaxVisibleItems(16);
@@ -75,6 +78,9 @@ void CellEditors::close() {
     // Cleared first: hiding moves the focus, which must not commit again.
     open_ = Open::None;
     filter_ = nullptr;
+    // Hiding a focused widget passes the focus on as if Tab was pressed, and an
+    // item view takes that Tab as a move; hand the focus back first.
+    if (text_->hasFocus() || list_->hasFocus()) owner_->setFocus(Qt::OtherFocusReason);
     text_->hide();
     list_->hide();
     Q_EMIT status(QString());

@@ -20,20 +20,21 @@ enum class EditEnd {
 // Value list whose popup reports closing, so that dismissing it ends the edit.
 class CellList : public QComboBox {
     Q_OBJECT
-public:
+  public:
     using QComboBox::QComboBox;
     void hidePopup() override;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void popupHidden();
 };
 
 class CellEditors : public QObject {
     Q_OBJECT
-public:
+  public:
     // Given a key code, returns it (possibly changed) or 0 to swallow the key.
     using KeyFilter = std::function<int(int code)>;
 
+    // `viewport` is the item view's viewport; the editors become its children.
     explicit CellEditors(QWidget* viewport);
 
     // Opens the text box over `cell` holding `text` (all selected unless the
@@ -56,18 +57,19 @@ public:
     [[nodiscard]] QLineEdit* textBox() const { return text_; }
     [[nodiscard]] CellList* valueList() const { return list_; }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void finished(uvo::EditEnd how);
     void status(const QString& text);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     enum class Open { None, Text, List };
     void finish(EditEnd how);
     void reportLength();
 
+    QWidget* owner_; // the view; gets the focus back when an editor closes
     QLineEdit* text_;
     CellList* list_;
     Open open_ = Open::None;

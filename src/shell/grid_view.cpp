@@ -22,7 +22,8 @@ constexpr int FrequencyLength = 9;
 
 QStringList defaultBankNames() {
     QStringList names;
-    for (int b = 1; b <= 10; ++b) names << QStringLiteral("Bank %1").arg(b);
+    for (int b = 1; b <= 10; ++b)
+        names << QStringLiteral("Bank %1").arg(b);
     return names;
 }
 
@@ -30,7 +31,8 @@ QStringList defaultBankNames() {
 
 void fillGridPopupMenu(QMenu* menu, const QStringList& banks) {
     const auto add = [menu](const QStringList& captions) {
-        for (const QString& caption : captions) menu->addAction(caption);
+        for (const QString& caption : captions)
+            menu->addAction(caption);
     };
     add({GridView::EditCaption});
     menu->addSeparator();
@@ -55,7 +57,8 @@ void fillGridPopupMenu(QMenu* menu, const QStringList& banks) {
     for (const QString& title : {QStringLiteral("Copy To"), QStringLiteral("Move To")}) {
         QMenu* sub = menu->addMenu(title);
         // This edition has no bank copy or move from here; the lists only show.
-        for (const QString& bank : banks) sub->addAction(bank)->setEnabled(false);
+        for (const QString& bank : banks)
+            sub->addAction(bank)->setEnabled(false);
     }
 }
 
@@ -75,8 +78,7 @@ GridView::GridView(QWidget* parent)
     // The headers would select whole columns and rows; here a header click
     // sorts and a line-number click selects the line through the grid.
     disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
-    disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this,
-               SLOT(_q_selectColumn(int)));
+    disconnect(horizontalHeader(), SIGNAL(sectionEntered(int)), this, SLOT(_q_selectColumn(int)));
     disconnect(verticalHeader(), SIGNAL(sectionPressed(int)), this, SLOT(selectRow(int)));
     disconnect(verticalHeader(), SIGNAL(sectionEntered(int)), this, SLOT(_q_selectRow(int)));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &GridView::onHeaderClicked);
@@ -86,7 +88,8 @@ GridView::GridView(QWidget* parent)
         if (grid_ && QApplication::mouseButtons() & Qt::LeftButton)
             grid_->setSelEnd(section + 1, grid_->cols() - 1);
     });
-    connect(editors_, &CellEditors::finished, this, [this](EditEnd how) { onEditorDone(int(how)); });
+    connect(editors_, &CellEditors::finished, this,
+            [this](EditEnd how) { onEditorDone(int(how)); });
     connect(editors_, &CellEditors::status, this, &GridView::editStatus);
 }
 
@@ -104,10 +107,9 @@ void GridView::setGrid(Grid* grid) {
         syncFromGrid();
     };
     connect(grid_, &Grid::cursorMoved, this, &GridView::syncFromGrid);
-    connect(grid_, &QAbstractItemModel::headerDataChanged, this,
-            [this](Qt::Orientation o) {
-                if (o == Qt::Horizontal) syncLayout();
-            });
+    connect(grid_, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o) {
+        if (o == Qt::Horizontal) syncLayout();
+    });
     connect(grid_, &QAbstractItemModel::modelReset, this, relayout);
     connect(grid_, &QAbstractItemModel::rowsInserted, this, relayout);
     connect(grid_, &QAbstractItemModel::rowsRemoved, this, relayout);
@@ -118,8 +120,7 @@ void GridView::setGrid(Grid* grid) {
         editors_->close();
     });
     // Something inside QTableView moved the current cell: put the grid's back.
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &GridView::syncFromGrid);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &GridView::syncFromGrid);
     relayout();
 }
 
@@ -136,7 +137,8 @@ void GridView::syncLayout() {
         setColumnHidden(c - 1, w == 0);
         if (w > 0 && columnWidth(c - 1) != w) setColumnWidth(c - 1, w);
     }
-    for (int r = 1; r < grid_->rows(); ++r) setRowHidden(r - 1, grid_->rowHidden(r));
+    for (int r = 1; r < grid_->rows(); ++r)
+        setRowHidden(r - 1, grid_->rowHidden(r));
     verticalHeader()->setVisible(!grid_->colHidden(0));
     syncing_ = false;
     if (isEditing()) editors_->place(visualRect(currentIndex()));
@@ -324,6 +326,9 @@ bool GridView::applyShortcut(const QString& key) {
 
 void GridView::mousePressEvent(QMouseEvent* event) {
     if (!grid_) return;
+    // Clicking into the grid leaves an open edit the same way as Tab leaves it:
+    // what was typed is kept.
+    finishEdit(true);
     const QModelIndex idx = indexAt(event->position().toPoint());
     pressed_ = QPersistentModelIndex();
     dragged_ = false;
@@ -400,7 +405,9 @@ bool GridView::edit(const QModelIndex&, EditTrigger, QEvent*) {
     return false;
 }
 
-bool GridView::isEditing() const { return editors_->isOpen(); }
+bool GridView::isEditing() const {
+    return editors_->isOpen();
+}
 
 void GridView::startEdit(const QString& typed) {
     if (!grid_ || !state_) return;

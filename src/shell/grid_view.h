@@ -6,6 +6,8 @@
 // sorts, other cells open the in-place text box or value list; commands the
 // window owns (clipboard, menu items) leave as commandRequested(caption).
 
+#include "document/grid.h"
+
 #include <QPersistentModelIndex>
 #include <QPoint>
 #include <QStringList>
@@ -19,7 +21,6 @@ namespace uvo {
 class CellEditors;
 struct CellEditor;
 class DocumentHistory;
-class Grid;
 struct EditingState;
 
 // Fills `menu` with the grid pop-up items, each carrying its caption as text;
@@ -28,7 +29,7 @@ void fillGridPopupMenu(QMenu* menu, const QStringList& banks);
 
 class GridView : public QTableView {
     Q_OBJECT
-public:
+  public:
     static inline const QString EditCaption = QStringLiteral("Edit  (F2)");
 
     explicit GridView(QWidget* parent = nullptr);
@@ -61,7 +62,7 @@ public:
     // Re-reads widths and hidden lines from the grid.
     void syncLayout();
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // The view got the focus: its grid is the current grid.
     void activated(uvo::Grid* grid);
     // A command the window carries out, named by its menu caption ("Copy", …).
@@ -69,7 +70,7 @@ Q_SIGNALS:
     // Status-bar text while typing ("Length: 7/12"); "" when the edit ends.
     void editStatus(const QString& text);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -81,7 +82,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
-private:
+  private:
     void syncFromGrid();
     void onSectionResized(int section, int oldSize, int newSize);
     void onHeaderClicked(int section);

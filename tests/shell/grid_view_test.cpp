@@ -8,6 +8,7 @@
 #include "shell/cell_editors.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QSignalSpy>
@@ -49,13 +50,19 @@ struct GridViewFixture : ::testing::Test {
     // Keys go where the user's would: to the widget that has the focus.
     static QWidget* focused() { return QApplication::focusWidget(); }
     static void type(const QString& text) {
-        for (QChar ch : text) QTest::keyClick(focused(), ch.toLatin1());
+        for (QChar ch : text)
+            QTest::keyClick(focused(), ch.toLatin1());
     }
     static void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
         QTest::keyClick(focused(), k, mods);
     }
     QLineEdit* box() const { return view.editors()->textBox(); }
 };
+
+// Lets the event loop run until `done` holds (at most a second).
+template <typename F> bool eventually(F done) {
+    return QTest::qWaitFor(done, 1000);
+}
 
 } // namespace
 
@@ -106,7 +113,7 @@ TEST_F(GridViewFixture, EscapeDropsTheTypedText) {
     EXPECT_FALSE(history.canUndo());
 }
 
-TEST_F(GridViewFixture, F2OpensTheEditorOnTheCellTextAndClickingElsewhereCommits) {
+TEST_F(GridViewFixture, F2OpensTheEditorOnTheCellTextAndClickingAnotherCellCommits) {
     grid->setText(2, Tag, "Ambulance");
     grid->setCursor(2, Tag);
     key(Qt::Key_F2);
@@ -115,9 +122,12 @@ TEST_F(GridViewFixture, F2OpensTheEditorOnTheCellTextAndClickingElsewhereCommits
     EXPECT_EQ(box()->selectedText(), "Ambulance"); // typing replaces it
     type("EMS");
     click(5, Freq);
-    EXPECT_FALSE(view.isEditing());
     EXPECT_EQ(grid->text(2, Tag), "EMS");
     EXPECT_EQ(grid->row(), 5);
+    // The click opened the box on the clicked cell.
+    ASSERT_TRUE(view.editors()->isTextOpen());
+    EXPECT_EQ(box()->geometry(), cellRect(5, Freq));
+    EXPECT_EQ(box()->text(), "");
 }
 
 TEST_F(GridViewFixture, ThreeClicksOnLockOutGiveOnOffOn) {
@@ -136,7 +146,8 @@ TEST_F(GridViewFixture, TheModeColumnOpensItsValueListAndAPickIsCommitted) {
     ASSERT_TRUE(view.editors()->isListOpen());
     CellList* list = view.editors()->valueList();
     QStringList entries;
-    for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+    for (int i = 0; i < list->count(); ++i)
+        entries << list->itemText(i);
     EXPECT_EQ(entries, lists::pro96Modes());
     EXPECT_TRUE(list->view()->isVisible()); // the list drops down at once
 
@@ -145,7 +156,7 @@ TEST_F(GridViewFixture, TheModeColumnOpensItsValueListAndAPickIsCommitted) {
     ASSERT_GE(am, 0);
     list->view()->setCurrentIndex(list->model()->index(am, 0));
     QTest::keyClick(list->view(), Qt::Key_Return);
-    QTRY_VERIFY(!view.isEditing());
+    EXPECT_TRUE(eventually([&] { return !view.isEditing(); }));
     EXPECT_EQ(grid->text(2, Mode), "AM");
 }
 
@@ -154,7 +165,7 @@ TEST_F(GridViewFixture, DismissingTheValueListChangesNothing) {
     click(2, Mode);
     ASSERT_TRUE(view.editors()->isListOpen());
     view.editors()->valueList()->hidePopup();
-    QTRY_VERIFY(!view.isEditing());
+    EXPECT_TRUE(eventually([&] { return !view.isEditing(); }));
     EXPECT_EQ(grid->text(2, Mode), "FM");
 }
 
@@ -189,7 +200,8 @@ TEST_F(GridViewFixture, UndoAndRedoATypedEdit) {
 
 TEST_F(GridViewFixture, ArrowsMoveShiftArrowsSelectAndDeleteEmptiesTheSelection) {
     for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 3; ++c) grid->setText(r, c, QString("x%1%2").arg(r).arg(c));
+        for (int c = 1; c <= 3; ++c)
+            grid->setText(r, c, QString("x%1%2").arg(r).arg(c));
     grid->setCursor(1, 1);
     key(Qt::Key_Down);
     key(Qt::Key_Right);
@@ -238,12 +250,27 @@ TEST_F(GridViewFixture, ThePopUpMenuListsTheGridCommands) {
         captions << a->text();
         if (a->text() == "Copy To") copyTo = a->menu();
     }
-    EXPECT_EQ(captions,
-              QStringList({"Edit  (F2)", "Insert Line", "Cut", "Copy", "Paste", "Delete",
-                           "Cut Line", "Copy Line", "Paste Line", "Lower Case", "Upper Case",
-                           "Special Case (Sample Text)", "Remove Double Space(s)", "Fill Down",
-                           "Fill Series", "Paste Frequencies", "Convert Decimal", "Convert AFS",
-                           "Split Comments", "Copy To", "Move To"}));
+    EXPECT_EQ(captions, QStringList({"Edit  (F2)",
+                                     "Insert Line",
+                                     "Cut",
+                                     "Copy",
+                                     "Paste",
+                                     "Delete",
+                                     "Cut Line",
+                                     "Copy Line",
+                                     "Paste Line",
+                                     "Lower Case",
+                                     "Upper Case",
+                                     "Special Case (Sample Text)",
+                                     "Remove Double Space(s)",
+                                     "Fill Down",
+                                     "Fill Series",
+                                     "Paste Frequencies",
+                                     "Convert Decimal",
+                                     "Convert AFS",
+                                     "Split Comments",
+                                     "Copy To",
+                                     "Move To"}));
     ASSERT_NE(copyTo, nullptr);
     ASSERT_EQ(copyTo->actions().size(), 10);
     EXPECT_EQ(copyTo->actions().first()->text(), "Bank 1");
@@ -256,32 +283,38 @@ TEST_F(GridViewFixture, ThePopUpMenuListsTheGridCommands) {
     EXPECT_TRUE(view.isEditing()); // "Edit  (F2)" is the view's own
 }
 
-TEST_F(GridViewFixture, TheMenuKeyOpensThePopUpMenu) {
-    key(Qt::Key_Menu);
-    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    EXPECT_EQ(menu->actions().first()->text(), "Edit  (F2)");
-    menu->close();
+TEST_F(GridViewFixture, TheMenuKeyAndShiftF10OpenThePopUpMenuAtTheCursor) {
+    grid->setCursor(3, Tag);
+    const auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    // The platform turns the Menu key into a keyboard context-menu event.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(view.viewport(), &menuKey);
+    ASSERT_TRUE(eventually([&] { return openMenu() != nullptr; }));
+    EXPECT_EQ(openMenu()->actions().first()->text(), "Edit  (F2)");
+    EXPECT_EQ(openMenu()->pos(), view.viewport()->mapToGlobal(cellRect(3, Tag).bottomLeft()));
+    openMenu()->close();
+    ASSERT_TRUE(eventually([&] { return openMenu() == nullptr; }));
+
+    key(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(eventually([&] { return openMenu() != nullptr; }));
+    openMenu()->close();
 }
 
 TEST_F(GridViewFixture, AHeaderClickSortsTheColumnBothWays) {
     const QStringList freqs = {"460.1250", "9.5000", "154.4450"};
-    for (int i = 0; i < freqs.size(); ++i) grid->setText(i + 1, Freq, freqs[i]);
+    for (int i = 0; i < freqs.size(); ++i)
+        grid->setText(i + 1, Freq, freqs[i]);
     const auto headerClick = [&] {
         const int x = view.horizontalHeader()->sectionViewportPosition(Freq - 1) + 10;
-        QTest::mouseClick(view.horizontalHeader()->viewport(), Qt::LeftButton, {},
-                          QPoint(x, 5));
+        QTest::mouseClick(view.horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
     };
     headerClick();
-    // Numeric order, empty lines apart; whichever way the first sort goes,
-    // the second reverses it.
+    // Numeric order, ascending first (no sort yet); empty lines left aside.
     QStringList first;
     for (int r = 1; r <= 50; ++r)
         if (!grid->text(r, Freq).isEmpty()) first << grid->text(r, Freq);
-    ASSERT_EQ(first.size(), 3);
-    EXPECT_TRUE(first == QStringList({"9.5000", "154.4450", "460.1250"}) ||
-                first == QStringList({"460.1250", "154.4450", "9.5000"}))
-        << first.join(",").toStdString();
+    EXPECT_EQ(first, QStringList({"9.5000", "154.4450", "460.1250"}));
+    EXPECT_EQ(st.lastSortDirection, "^");
     headerClick();
     QStringList second;
     for (int r = 1; r <= 50; ++r)
@@ -337,9 +370,12 @@ TEST_F(NumberColumnFixture, GarbageTypedIntoNumberColumnsIsFilteredAndClamped) {
         const char* typed;
         const char* cell;
     } cases[] = {
-        {1, "4x5", "30"},  // letters never reach the box; 45 is above the limit
-        {1, "7", "7"},     {2, "0", "1"}, // below the lower limit of "Unit ID"
-        {2, "99999999", "9999999"},       {3, "007", "007"}, {3, "07", "07"},
+        {1, "4x5", "30"}, // letters never reach the box; 45 is above the limit
+        {1, "7", "7"},
+        {2, "0", "1"}, // below the lower limit of "Unit ID"
+        {2, "99999999", "9999999"},
+        {3, "007", "007"},
+        {3, "07", "07"},
     };
     for (const Case& c : cases) {
         grid->setCursor(1, c.col);
