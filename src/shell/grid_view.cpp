@@ -1,6 +1,7 @@
 #include "shell/grid_view.h"
 
 #include "document/grid.h"
+#include "document/interaction.h"
 #include "editing/cell_edit.h"
 #include "editing/document_history.h"
 #include "editing/grid_ops.h"
@@ -284,10 +285,11 @@ void GridView::keyPressEvent(QKeyEvent* event) {
         moveCursor(0, -1, false);
         return;
     case Qt::Key_F2:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
         startEdit();
         return;
+    // The keyboard's click: toggles an on/off cell, opens the editor elsewhere.
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
     case Qt::Key_Space:
         clickCell();
         return;
@@ -308,7 +310,13 @@ void GridView::keyPressEvent(QKeyEvent* event) {
     }
     const QString text = event->text();
     if (!ctrl && !(mods & Qt::AltModifier) && !text.isEmpty() && text.at(0).isPrint()) {
-        if (!applyShortcut(text)) startEdit(text);
+        if (applyShortcut(text)) return;
+        // A toggle column has no editor: a key that is no shortcut there only beeps.
+        if (toggleKind(grid_->header(grid_->col())) != ToggleKind::None) {
+            if (state_ && state_->ui) state_->ui->beep();
+            return;
+        }
+        startEdit(text);
         return;
     }
     event->ignore();

@@ -101,6 +101,28 @@ TEST_F(GridViewFixture, TabCommitsTheFormattedValueAndMovesRight) {
     EXPECT_EQ(grid->col(), Tag);
 }
 
+TEST_F(GridViewFixture, ARefusedValueKeepsTheBoxOpenForAFix) {
+    grid->setText(1, Freq, "154.4450");
+    grid->setCursor(1, Freq);
+    type("5"); // below every band
+    key(Qt::Key_Return);
+    ASSERT_TRUE(view.editors()->isTextOpen());
+    EXPECT_EQ(box()->text(), "5");
+    EXPECT_EQ(grid->text(1, Freq), "154.4450");
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(ui.beeps, 1);
+    type("1.5");
+    key(Qt::Key_Return);
+    EXPECT_FALSE(view.isEditing());
+    EXPECT_EQ(grid->text(1, Freq), "51.5000");
+    EXPECT_EQ(grid->row(), 2);
+    // Leaving by a click drops a refused value and keeps the cell.
+    type("9");
+    click(4, Tag);
+    EXPECT_EQ(grid->text(2, Freq), "");
+    EXPECT_EQ(grid->row(), 4);
+}
+
 TEST_F(GridViewFixture, EscapeDropsTheTypedText) {
     grid->setText(3, Tag, "Fire");
     history.clear();
@@ -139,6 +161,16 @@ TEST_F(GridViewFixture, ThreeClicksOnLockOutGiveOnOffOn) {
     }
     EXPECT_EQ(seen, QStringList({"On", "Off", "On"}));
     EXPECT_EQ(history.undoName(), "Undo Toggle");
+
+    // From the keyboard: Space and Enter click; another letter only beeps.
+    key(Qt::Key_Space);
+    EXPECT_EQ(grid->text(4, LockOut), "Off");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->text(4, LockOut), "On");
+    type("x");
+    EXPECT_EQ(grid->text(4, LockOut), "On");
+    EXPECT_EQ(ui.beeps, 1);
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(GridViewFixture, TheModeColumnOpensItsValueListAndAPickIsCommitted) {
@@ -355,10 +387,10 @@ TEST_F(GridViewFixture, FocusMakesItTheCurrentGrid) {
 
 // A grid with number columns, as other editions and dialogs have.
 struct NumberColumnFixture : GridViewFixture {
-    Grid numbers{3, 4};
+    Grid numbers{3, 5};
     void SetUp() override {
         GridViewFixture::SetUp();
-        numbers.setHeaders({"LCN", "Unit ID", "Car#"});
+        numbers.setHeaders({"LCN", "Unit ID", "Car#", "Remarks"});
         view.setGrid(&numbers);
         grid = &numbers;
     }
@@ -389,4 +421,9 @@ TEST_F(NumberColumnFixture, GarbageTypedIntoNumberColumnsIsFilteredAndClamped) {
     grid->setCursor(2, 1);
     type("q");
     EXPECT_FALSE(view.isEditing());
+    // A column without an editor says so and opens nothing.
+    grid->setCursor(2, 4);
+    key(Qt::Key_F2);
+    EXPECT_FALSE(view.isEditing());
+    EXPECT_EQ(ui.lastMessage(), "not defined:Remarks");
 }
