@@ -18,11 +18,14 @@ void fill(ScannerDocument& doc, int seed) {
         for (int row = 1; row <= limits::ChannelsPerBank; ++row) {
             const int n = ScannerDocument::channelIndex(b, row) + seed;
             const QString mode = QString::fromLatin1(modes[n % 5]);
-            g->setText(row, 1, QStringLiteral("%1.%2").arg(150 + n % 700).arg(n % 10000, 4, 10, QChar(u'0')));
+            g->setText(
+                row, 1,
+                QStringLiteral("%1.%2").arg(150 + n % 700).arg(n % 10000, 4, 10, QChar(u'0')));
             g->setText(row, 2, QStringLiteral("Channel %1").arg(n));
             g->setText(row, 3, mode);
-            g->setText(row, 4, mode == QLatin1String("DCS") ? lists::dcs()[1 + n % 112]
-                                                            : lists::ctcss()[1 + n % 50]);
+            g->setText(row, 4,
+                       mode == QLatin1String("DCS") ? lists::dcs()[1 + n % 112]
+                                                    : lists::ctcss()[1 + n % 50]);
             g->setText(row, 5, n & 1 ? QStringLiteral("On") : QString());
             g->setText(row, 6, n & 2 ? QStringLiteral("On") : QString());
             g->setText(row, 7, n & 4 ? QStringLiteral("On") : QString());
@@ -43,7 +46,8 @@ void fill(ScannerDocument& doc, int seed) {
 void BM_EncodeImage(benchmark::State& state) {
     ScannerDocument doc;
     fill(doc, 0);
-    for (auto _ : state) benchmark::DoNotOptimize(codec::encodeImage(doc));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(codec::encodeImage(doc));
 }
 BENCHMARK(BM_EncodeImage)->Unit(benchmark::kMicrosecond);
 
@@ -58,7 +62,23 @@ void BM_CreateUploadImage(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateUploadImage)->Unit(benchmark::kMicrosecond);
 
-// Two images that differ in every cell, decoded in turn, so that every
+// Opening a file: the document was emptied by New before decoding.
+void BM_DecodeIntoNewDocument(benchmark::State& state) {
+    ScannerDocument src;
+    fill(src, 1);
+    LineData image;
+    codec::createUploadImage(src, image);
+    ScannerDocument doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.clear();
+        state.ResumeTiming();
+        codec::decodeImage(image, doc);
+    }
+}
+BENCHMARK(BM_DecodeIntoNewDocument)->Unit(benchmark::kMicrosecond);
+
+// Worst case: two images that differ in every cell, decoded in turn, so that every
 // iteration rewrites the whole document.
 void BM_DecodeImage(benchmark::State& state) {
     LineData images[2];
@@ -83,7 +103,8 @@ void BM_DecodeImageUnchanged(benchmark::State& state) {
     LineData image;
     codec::createUploadImage(src, image);
     ScannerDocument doc;
-    for (auto _ : state) codec::decodeImage(image, doc);
+    for (auto _ : state)
+        codec::decodeImage(image, doc);
 }
 BENCHMARK(BM_DecodeImageUnchanged)->Unit(benchmark::kMicrosecond);
 

@@ -71,9 +71,23 @@ bool Grid::setText(int r, int c, const QString& value) {
     QString& cell = cells_[at(r, c)];
     if (cell == value) return true;
     cell = value;
-    notifyCell(r, c);
-    if (r >= 1 && c >= 1) Q_EMIT contentEdited(r, c);
+    cellChanged(r, c);
     return true;
+}
+
+bool Grid::setText(int r, int c, QString&& value) {
+    if (!validCell(r, c)) return false;
+    QString& cell = cells_[at(r, c)];
+    if (cell == value) return true;
+    cell = std::move(value);
+    cellChanged(r, c);
+    return true;
+}
+
+void Grid::cellChanged(int r, int c) {
+    notifyCell(r, c);
+    // Bulk loaders block signals and announce their changes once.
+    if (r >= 1 && c >= 1 && !signalsBlocked()) Q_EMIT contentEdited(r, c);
 }
 
 void Grid::notifyCell(int r, int c) {

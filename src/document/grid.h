@@ -40,6 +40,7 @@ public:
     [[nodiscard]] QString text(int r, int c) const;
     // Returns false (and changes nothing) for a cell outside the grid.
     bool setText(int r, int c, const QString& value);
+    bool setText(int r, int c, QString&& value);
     // Header row helpers.
     void setHeaders(const QStringList& headers); // columns 1.. ; resizes cols
     [[nodiscard]] QString header(int c) const { return text(0, c); }
@@ -119,6 +120,7 @@ private:
     [[nodiscard]] int at(int r, int c) const { return r * cols_ + c; }
     void resize(int rows, int cols);
     void notifyCell(int r, int c);
+    void cellChanged(int r, int c);
 
     int rows_ = 1;
     int cols_ = 1;

@@ -16,7 +16,7 @@ void warnLength(Interaction* ui, const char* text, qsizetype length) {
 // the decoding itself. Views and listeners hear about each grid once, when
 // this object ends (a redraw and a wholesale contentEdited(0, 0)).
 class QuietGrids {
-public:
+  public:
     explicit QuietGrids(ScannerDocument& doc) : grids_(doc.grids()) {
         for (Grid* g : grids_) {
             redraw_.push_back(g->redraw());
@@ -34,7 +34,7 @@ public:
     QuietGrids(const QuietGrids&) = delete;
     QuietGrids& operator=(const QuietGrids&) = delete;
 
-private:
+  private:
     std::vector<Grid*> grids_;
     std::vector<bool> redraw_;
     std::vector<bool> blocked_;

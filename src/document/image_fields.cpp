@@ -213,9 +213,13 @@ ShortText frequencyChars(quint32 units) {
     return mhzChars(units, 2);
 }
 
-QString frequencyText(quint32 units) { return frequencyChars(units).toString(); }
+QString frequencyText(quint32 units) {
+    return frequencyChars(units).toString();
+}
 
-QString bandFrequencyText(quint32 units) { return mhzChars(units, 3).toString(); }
+QString bandFrequencyText(quint32 units) {
+    return mhzChars(units, 3).toString();
+}
 
 ShortText numberChars(int value) {
     ShortText t;
@@ -249,14 +253,17 @@ QString bandStepText(int value) {
 
 ShortText tagChars(const uchar* bytes, int length) {
     length = std::min(length, TextLength);
-    while (length > 0 && bytes[length - 1] == ' ') --length;
+    while (length > 0 && bytes[length - 1] == ' ')
+        --length;
     ShortText t;
     for (int i = 0; i < length; ++i)
         if (const char c = kTag.map[bytes[i]]) t.data[t.size++] = c;
     return t;
 }
 
-QString cleanTag(const uchar* bytes, int length) { return tagChars(bytes, length).toString(); }
+QString cleanTag(const uchar* bytes, int length) {
+    return tagChars(bytes, length).toString();
+}
 
 QString dcsText(int word) {
     const int v = word / 64;

@@ -203,11 +203,14 @@ void decodeTrunk(const ImageReader& r, ScannerDocument& doc) {
         for (int tg = 1; tg <= limits::TalkgroupsPerSystem; ++tg) {
             const int word = r.word(block + 2 * (tg - 1));
             if (word == 0) continue; // row stays as it was
-            g.setText(tg, col.id, afs ? edacs::toAfs(word) : QString::number(word));
-            g.setText(tg, col.tag,
-                      r.text12(tagsAt + TalkgroupTagsPerSystem * s + TextLength * (tg - 1)));
+            if (afs)
+                setCell(g, tg, col.id, edacs::toAfs(word));
+            else
+                setCell(g, tg, col.id, numberChars(word));
+            setCell(g, tg, col.tag,
+                    r.tag12(tagsAt + TalkgroupTagsPerSystem * s + TextLength * (tg - 1)));
             const bool locked = r.byte(block + LockoutAt + (tg - 1) / 8) & (1 << ((tg - 1) % 8));
-            g.setText(tg, col.lockout, locked ? on : QString());
+            setCell(g, tg, col.lockout, locked ? on : QString());
         }
         decodeBandPlan(r, r.at()[Field::BandPlans] + BandPlanSystemLength * s, doc.bandPlan(s));
     }

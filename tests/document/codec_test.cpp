@@ -149,6 +149,24 @@ TEST(CodecChannels, RecordTagAndToneBytes) {
     EXPECT_TRUE(back.modified());
 }
 
+TEST(CodecDecode, ViewsHearOnceAndTheDocumentIsModified) {
+    ScannerDocument src;
+    fixture::fillEverything(src);
+    const QByteArray img = encodeImage(src);
+    ScannerDocument doc;
+    int edits = 0, refreshes = 0, resets = 0;
+    QObject::connect(doc.convgrid(4), &Grid::contentEdited, [&] { ++edits; });
+    QObject::connect(doc.convgrid(4), &Grid::dataChanged, [&] { ++refreshes; });
+    QObject::connect(&doc, &ScannerDocument::valuesReset, [&] { ++resets; });
+    decodeDataString(img, doc);
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(doc.modified());
+    EXPECT_TRUE(doc.convgrid(4)->redraw());
+    EXPECT_FALSE(doc.convgrid(4)->signalsBlocked());
+}
+
 TEST(CodecChannels, ModeCodes) {
     const struct {
         const char* mode;
