@@ -4,6 +4,9 @@
 #include "document/interaction.h"
 #include "document/scanner_document.h"
 
+#include <cstring>
+#include <vector>
+
 namespace uvo::codec {
 
 namespace {
@@ -77,24 +80,10 @@ void createUploadImage(const ScannerDocument& doc, LineData& data, ImageModel mo
         warnLength(ui, "Warning: data_string length problem", length);
 }
 
-void decodeImage(const LineData& data, ScannerDocument& doc, ImageModel model, Interaction* ui) {
-    decodeDataString(data.dataString(lineCount(model)), doc, model, ui);
-}
+namespace {
 
-void decodeDataString(const QByteArray& image, ScannerDocument& doc, ImageModel model,
-                      Interaction* ui) {
-    const int expected = expectedLength(model);
-    QByteArray padded = image;
-    if (image.size() != expected) {
-        warnLength(ui,
-                   model == ImageModel::Pro96 ? "Warning: pro96 data_string length problem"
-                                              : "Warning: dts data_string length problem",
-                   image.size());
-        // Decode what is there; missing bytes read as 0 (an unused channel).
-        padded = image.left(expected);
-        padded.append(QByteArray(expected - padded.size(), '\0'));
-    }
-    const ImageReader r(padded, model);
+void decode(const char* image, ScannerDocument& doc, ImageModel model) {
+    const ImageReader r(image, model);
     {
         ScannerDocument::LoadGuard guard(doc);
         QuietGrids quiet(doc);
@@ -104,6 +93,46 @@ void decodeDataString(const QByteArray& image, ScannerDocument& doc, ImageModel 
     }
     Q_EMIT doc.valuesReset();
     doc.setModified(true);
+}
+
+void warnDecodeLength(Interaction* ui, ImageModel model, qsizetype length) {
+    warnLength(ui,
+               model == ImageModel::Pro96 ? "Warning: pro96 data_string length problem"
+                                          : "Warning: dts data_string length problem",
+               length);
+}
+
+} // namespace
+
+void decodeImage(const LineData& data, ScannerDocument& doc, ImageModel model, Interaction* ui) {
+    // The lines are joined into a buffer kept between calls: a fresh 32 KB
+    // block per decode costs more than the copy.
+    static thread_local std::vector<char> joined;
+    const int expected = expectedLength(model);
+    joined.assign(size_t(expected), '\0'); // missing bytes read as 0 (an unused channel)
+    qsizetype length = 0;
+    for (int i = 0; i < lineCount(model); ++i) {
+        const QByteArray& line = data.line[i];
+        if (length < expected)
+            std::memcpy(joined.data() + length, line.constData(),
+                        size_t(std::min<qsizetype>(line.size(), expected - length)));
+        length += line.size();
+    }
+    if (length != expected) warnDecodeLength(ui, model, length);
+    decode(joined.data(), doc, model);
+}
+
+void decodeDataString(const QByteArray& image, ScannerDocument& doc, ImageModel model,
+                      Interaction* ui) {
+    const int expected = expectedLength(model);
+    if (image.size() == expected) {
+        decode(image.constData(), doc, model);
+        return;
+    }
+    warnDecodeLength(ui, model, image.size());
+    QByteArray padded = image.left(expected);
+    padded.append(QByteArray(expected - padded.size(), '\0'));
+    decode(padded.constData(), doc, model);
 }
 
 } // namespace uvo::codec

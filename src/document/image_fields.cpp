@@ -1,6 +1,7 @@
 #include "document/image_fields.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace uvo::codec {
 
@@ -139,16 +140,29 @@ quint64 scaled(const Decimal& d, quint64 factor, quint64 cap) {
 
 // Writes `value` with at least `minDigits` digits at `out`; returns the end.
 char* putNumber(char* out, quint64 value, int minDigits) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930"
+        "31323334353637383940414243444546474849505152535455565758596061"
+        "62636465666768697071727374757677787980818283848586878889909192"
+        "93949596979899";
     char tmp[24];
-    int n = 0;
-    do {
-        tmp[n++] = char('0' + value % 10);
-        value /= 10;
-    } while (value);
-    while (n < minDigits)
-        tmp[n++] = '0';
-    while (n)
-        *out++ = tmp[--n];
+    char* p = tmp + sizeof tmp;
+    while (value >= 100) {
+        const auto pair = value % 100;
+        value /= 100;
+        *--p = kPairs[2 * pair + 1];
+        *--p = kPairs[2 * pair];
+    }
+    if (value >= 10) {
+        *--p = kPairs[2 * value + 1];
+        *--p = kPairs[2 * value];
+    } else {
+        *--p = char('0' + value);
+    }
+    while (tmp + sizeof tmp - p < minDigits)
+        *--p = '0';
+    while (p < tmp + sizeof tmp)
+        *out++ = *p++;
     return out;
 }
 
@@ -217,8 +231,19 @@ QString frequencyText(quint32 units) {
     return frequencyChars(units).toString();
 }
 
+ShortText bandFrequencyChars(quint32 units) {
+    return mhzChars(units, 3);
+}
+
 QString bandFrequencyText(quint32 units) {
-    return mhzChars(units, 3).toString();
+    return bandFrequencyChars(units).toString();
+}
+
+ShortText ShortText::of(const char* text) {
+    ShortText t;
+    t.size = int(std::min(std::strlen(text), sizeof t.data));
+    std::memcpy(t.data, text, size_t(t.size));
+    return t;
 }
 
 ShortText numberChars(int value) {
@@ -241,14 +266,19 @@ QString trunkStepText(int value) {
     return QString::fromLatin1(buf, p - buf);
 }
 
-QString bandStepText(int value) {
+ShortText bandStepChars(int value) {
     const int hundredths = value * 25;
-    char buf[16];
-    char* p = putNumber(buf, hundredths / 100, 1);
+    ShortText t;
+    char* p = putNumber(t.data, quint64(hundredths / 100), 1);
     *p++ = '.';
-    p = putNumber(p, hundredths % 100, 2);
+    p = putNumber(p, quint64(hundredths % 100), 2);
     if (p[-1] == '0' && p[-2] == '0') --p;
-    return QString::fromLatin1(buf, p - buf);
+    t.size = int(p - t.data);
+    return t;
+}
+
+QString bandStepText(int value) {
+    return bandStepChars(value).toString();
 }
 
 ShortText tagChars(const uchar* bytes, int length) {
@@ -296,7 +326,10 @@ int ImageWriter::sum(int from, int to) const {
 }
 
 ImageReader::ImageReader(const QByteArray& image, ImageModel model)
-    : d_(reinterpret_cast<const uchar*>(image.constData())), layout_(layout(model)) {}
+    : ImageReader(image.constData(), model) {}
+
+ImageReader::ImageReader(const char* image, ImageModel model)
+    : d_(reinterpret_cast<const uchar*>(image)), layout_(layout(model)) {}
 
 bool ImageReader::allFF(int pos, int length) const {
     for (int i = 0; i < length; ++i)

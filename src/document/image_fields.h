@@ -108,10 +108,26 @@ struct ShortText {
     int size = 0;
     [[nodiscard]] QLatin1StringView view() const { return {data, size}; }
     [[nodiscard]] QString toString() const { return QString::fromLatin1(data, size); }
+    // True when `s` holds this text. Compared from the end, where decoded
+    // numbers and tags usually differ.
+    [[nodiscard]] bool sameAs(const QString& s) const {
+        if (s.size() != size) return false;
+        const QChar* c = s.constData();
+        for (int i = size - 1; i >= 0; --i)
+            if (c[i].unicode() != uchar(data[i])) return false;
+        return true;
+    }
+    // `dst` takes the text unless it holds it already.
+    void assignTo(QString& dst) const {
+        if (!sameAs(dst)) dst = toString();
+    }
+    [[nodiscard]] static ShortText of(const char* text);
 };
 [[nodiscard]] ShortText frequencyChars(quint32 units);
 [[nodiscard]] ShortText numberChars(int value);
 [[nodiscard]] ShortText tagChars(const uchar* bytes, int length);
+[[nodiscard]] ShortText bandFrequencyChars(quint32 units);
+[[nodiscard]] ShortText bandStepChars(int value);
 
 // Four decimals, cut; then a leading "00" or else "0" dropped: 29.2400, 154.4450.
 [[nodiscard]] QString frequencyText(quint32 units);
@@ -160,6 +176,7 @@ class ImageWriter {
 class ImageReader {
   public:
     ImageReader(const QByteArray& image, ImageModel model);
+    ImageReader(const char* image, ImageModel model);
     [[nodiscard]] const ImageLayout& at() const { return layout_; }
 
     [[nodiscard]] int byte(int pos) const { return d_[pos - 1]; }

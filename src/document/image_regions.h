@@ -31,7 +31,8 @@ void decodeSettings(const ImageReader& r, ScannerDocument& doc);
 // Cell writes of the decoders: a cell that already holds the text is left
 // alone (no QString is built for it); a column that is missing (-1) is skipped.
 inline void setCell(Grid& g, int row, int col, const ShortText& text) {
-    if (col > 0 && g.text(row, col) != text.view()) g.setText(row, col, text.toString());
+    if (col < 1) return;
+    if (!text.sameAs(g.text(row, col))) g.setText(row, col, text.toString());
 }
 inline void setCell(Grid& g, int row, int col, const QString& text) {
     if (col > 0) g.setText(row, col, text);

@@ -112,16 +112,16 @@ void decodeSystem(const ImageReader& r, int block, TrunkSettings& t) {
 
 void decodeBandPlan(const ImageReader& r, int at, BandPlanTable& plan) {
     // A field whose bytes are all 255 is empty: it reads as the reset value.
+    static const ShortText resetStep = ShortText::of("25.0"), resetOffset = ShortText::of("0"),
+                           resetBase = ShortText::of("000.0000");
     for (int row = 0; row < bandplan::PlanRows; ++row) {
         const int p = at + BandPlanRowLength * row;
-        const int line = row + 1;
-        plan.set(line, 1, QString::number(r.word(p)));
-        plan.set(line, 2, QString::number(r.word(p + 2)));
-        plan.set(line, 5, r.allFF(p + 4, 1) ? QStringLiteral("25.0") : bandStepText(r.byte(p + 4)));
-        plan.set(line, 3, r.allFF(p + 6, 2) ? QStringLiteral("0") : QString::number(r.word(p + 6)));
-        plan.set(line, 4,
-                 r.allFF(p + 8, 3) ? QStringLiteral("000.0000")
-                                   : bandFrequencyText(r.frequency(p + 8)));
+        auto& cells = plan.cell[row + 1];
+        numberChars(r.word(p)).assignTo(cells[1]);
+        numberChars(r.word(p + 2)).assignTo(cells[2]);
+        (r.allFF(p + 6, 2) ? resetOffset : numberChars(r.word(p + 6))).assignTo(cells[3]);
+        (r.allFF(p + 8, 3) ? resetBase : bandFrequencyChars(r.frequency(p + 8))).assignTo(cells[4]);
+        (r.allFF(p + 4, 1) ? resetStep : bandStepChars(r.byte(p + 4))).assignTo(cells[5]);
     }
 }
 
