@@ -20,7 +20,7 @@ namespace uvo {
 
 class Grid : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     static constexpr int DefaultWidth = 90;
     static constexpr int DefaultHeight = 20;
 
@@ -38,6 +38,8 @@ public:
         return r >= 0 && r < rows_ && c >= 0 && c < cols_;
     }
     [[nodiscard]] QString text(int r, int c) const;
+    // The cell itself, for hot loops that only compare; the cell must be valid.
+    [[nodiscard]] const QString& cellRef(int r, int c) const { return cells_[at(r, c)]; }
     // Returns false (and changes nothing) for a cell outside the grid.
     bool setText(int r, int c, const QString& value);
     bool setText(int r, int c, QString&& value);
@@ -111,12 +113,12 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     // A data cell (row >= 1, column >= 1) got a different text.
     void contentEdited(int row, int col);
     void cursorMoved(int row, int col);
 
-private:
+  private:
     [[nodiscard]] int at(int r, int c) const { return r * cols_ + c; }
     void resize(int rows, int cols);
     void notifyCell(int r, int c);

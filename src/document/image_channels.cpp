@@ -109,10 +109,10 @@ void encodeChannels(const ScannerDocument& doc, ImageWriter& w, Interaction* ui)
         const ChannelColumns col(g);
         const int rows = std::min(g.rows() - 1, limits::ChannelsPerBank);
         for (int row = 1; row <= rows; ++row) {
-            const QString freq = g.text(row, col.frequency);
+            const QString& freq = cellText(g, row, col.frequency);
             if (freq.isEmpty()) continue; // keeps the factory record 9 9 9 9
             const int n = ScannerDocument::channelIndex(b, row);
-            const QString mode = g.text(row, col.mode);
+            const QString& mode = cellText(g, row, col.mode);
             const int code = modeCode(mode);
             const int rec = recordAt + 4 * n;
             if (isZeroFrequency(freq)) {
@@ -120,15 +120,15 @@ void encodeChannels(const ScannerDocument& doc, ImageWriter& w, Interaction* ui)
                 w.putByte(rec + 3, 0);
             } else {
                 int flags = InUse | code;
-                if (isOn(g.text(row, col.lockout))) flags |= LockoutBit;
-                if (isOn(g.text(row, col.delay))) flags |= DelayBit;
-                if (isOn(g.text(row, col.attenuator))) flags |= AttenuatorBit;
+                if (isOn(cellText(g, row, col.lockout))) flags |= LockoutBit;
+                if (isOn(cellText(g, row, col.delay))) flags |= DelayBit;
+                if (isOn(cellText(g, row, col.attenuator))) flags |= AttenuatorBit;
                 w.putFrequency(rec, frequencyUnits(freq));
                 w.putByte(rec + 3, flags);
             }
-            w.putText12(tagAt + TextLength * n, g.text(row, col.tag));
+            w.putText12(tagAt + TextLength * n, cellText(g, row, col.tag));
             w.putWord(toneAt + 2 * n,
-                      toneWord(g.text(row, col.tone), mode == QLatin1String("DCS")));
+                      toneWord(cellText(g, row, col.tone), mode == QLatin1String("DCS")));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "document/image_fields.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace uvo::codec {
@@ -109,25 +110,13 @@ Decimal parseDecimal(QStringView text) {
     return d;
 }
 
-constexpr quint64 kPow10[] = {1ULL,
-                              10ULL,
-                              100ULL,
-                              1000ULL,
-                              10000ULL,
-                              100000ULL,
-                              1000000ULL,
-                              10000000ULL,
-                              100000000ULL,
-                              1000000000ULL,
-                              10000000000ULL,
-                              100000000000ULL,
-                              1000000000000ULL,
-                              10000000000000ULL,
-                              100000000000000ULL,
-                              1000000000000000ULL,
-                              10000000000000000ULL,
-                              100000000000000000ULL,
-                              1000000000000000000ULL};
+constexpr auto kPow10 = [] {
+    std::array<quint64, 19> p{};
+    p[0] = 1;
+    for (size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
 
 // round(value × factor), half away from zero; negative values give 0.
 quint64 scaled(const Decimal& d, quint64 factor, quint64 cap) {

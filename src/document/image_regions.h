@@ -31,11 +31,17 @@ void decodeSettings(const ImageReader& r, ScannerDocument& doc);
 // Cell writes of the decoders: a cell that already holds the text is left
 // alone (no QString is built for it); a column that is missing (-1) is skipped.
 inline void setCell(Grid& g, int row, int col, const ShortText& text) {
-    if (col < 1) return;
-    if (!text.sameAs(g.text(row, col))) g.setText(row, col, text.toString());
+    if (g.validCell(row, col) && col > 0 && !text.sameAs(g.cellRef(row, col)))
+        g.setText(row, col, text.toString());
 }
 inline void setCell(Grid& g, int row, int col, const QString& text) {
     if (col > 0) g.setText(row, col, text);
+}
+
+// A cell's text without copying it; "" outside the grid (a missing column).
+inline const QString& cellText(const Grid& g, int row, int col) {
+    static const QString none;
+    return g.validCell(row, col) ? g.cellRef(row, col) : none;
 }
 
 // A channel or settings tone as its word: a CTCSS entry's index (1..50), or

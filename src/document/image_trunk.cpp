@@ -137,12 +137,12 @@ void encodeTalkgroups(const ScannerDocument& doc, ImageWriter& w, Interaction* u
         const bool edacsSystem = doc.system(s).cmb_type == EdacsType;
         const int rows = std::min(g.rows() - 1, limits::TalkgroupsPerSystem);
         for (int t = 1; t <= rows; ++t) {
-            const QString id = g.text(t, col.id);
+            const QString& id = cellText(g, t, col.id);
             if (id.isEmpty()) continue;
             w.putWord(blocksAt + TrunkBlockLength * s + 2 * (t - 1),
                       talkgroupWord(id, edacsSystem));
             w.putText12(tagsAt + TalkgroupTagsPerSystem * s + TextLength * (t - 1),
-                        g.text(t, col.tag), true);
+                        cellText(g, t, col.tag), true);
         }
     }
 }
@@ -165,7 +165,7 @@ void encodeSystems(const ScannerDocument& doc, ImageWriter& w) {
         uchar bits[LockoutBytes] = {};
         const int rows = std::min(g.rows() - 1, limits::TalkgroupsPerSystem);
         for (int tg = 1; tg <= rows; ++tg)
-            if (isOn(g.text(tg, lockCol))) bits[(tg - 1) / 8] |= uchar(1 << ((tg - 1) % 8));
+            if (isOn(cellText(g, tg, lockCol))) bits[(tg - 1) / 8] |= uchar(1 << ((tg - 1) % 8));
         for (int i = 0; i < LockoutBytes; ++i)
             w.putByte(block + LockoutAt + i, bits[i]);
     }
