@@ -3,6 +3,8 @@
 // talkgroups, all systems, plans and settings. Used by the file tests and the
 // file benchmark.
 
+#include "document/image_codec.h"
+#include "document/native_files.h"
 #include "document/scanner_document.h"
 #include "document/value_lists.h"
 
@@ -79,6 +81,29 @@ inline void fillFullDocument(ScannerDocument& doc) {
     st.check6 = {true, false, true, true, false, false, true};
     st.dtsExtraByte = 77;
     st.dtsField12221 = 4321;
+}
+
+// A main-memory download stream as the scanner sends it, saved as a .p96:
+// `lead` stray bytes, then per line 0x55, the scrambled bytes and A, B, X.
+inline QByteArray p96Stream(const LineData& d, const codec::LinkTable& key, int lead = 3) {
+    QByteArray s(lead, '\x07');
+    for (const QByteArray& l : d.line) {
+        int sum = 0;
+        quint8 x = 0;
+        for (char c : l) {
+            sum += quint8(c);
+            x ^= quint8(c);
+        }
+        const quint8 a = quint8(sum % 256);
+        s += char(0x55);
+        for (int j = 0; j < 64; ++j)
+            s += char(quint8(l[j]) ^ key[j] ^ a ^ x);
+        s += char(a);
+        s += char(sum / 256);
+        s += char(x);
+    }
+    s.append(QByteArray(files::P96FileLength - s.size(), '\0'));
+    return s;
 }
 
 } // namespace uvo::fixture

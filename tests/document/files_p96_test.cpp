@@ -1,4 +1,5 @@
 #include "document/native_files.h"
+#include "files_fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,27 +26,8 @@ LineData sampleLines() {
     return d;
 }
 
-// A download stream as the scanner sends it: records of marker, scrambled
-// bytes and the three check bytes, back to back after `lead` stray bytes.
 QByteArray stream(const LineData& d, const codec::LinkTable& key, int lead = 3) {
-    QByteArray s(lead, '\x07');
-    for (const QByteArray& l : d.line) {
-        int sum = 0;
-        quint8 x = 0;
-        for (char c : l) {
-            sum += quint8(c);
-            x ^= quint8(c);
-        }
-        const quint8 a = quint8(sum % 256);
-        s += char(0x55);
-        for (int j = 0; j < 64; ++j)
-            s += char(quint8(l[j]) ^ key[j] ^ a ^ x);
-        s += char(a);
-        s += char(sum / 256);
-        s += char(x);
-    }
-    s.append(QByteArray(files::P96FileLength - s.size(), '\0'));
-    return s;
+    return fixture::p96Stream(d, key, lead);
 }
 } // namespace
 
