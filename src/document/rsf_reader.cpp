@@ -33,13 +33,16 @@ Status number(const QString& v, int lo, int hi, int& out) {
     return 0;
 }
 
-// 1/0, and the True/False (-1) of older files.
+// 1/0 (any other whole number counts as set), and the True/False of older files.
 Status flag(const QString& v, bool& out) {
     const QString t = unquote(v).trimmed();
-    if (t == QLatin1String("1") || t == QLatin1String("-1") ||
-        t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (ok)
+        out = n != 0;
+    else if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         out = true;
-    else if (t == QLatin1String("0") || t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+    else if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         out = false;
     else
         return rsf::ErrNotNumber;

@@ -300,3 +300,39 @@ TEST_F(Commands, P96ImportDecodesAndSaveThenAsksForAName) {
     EXPECT_FALSE(files.laad_file(p96).ok);
     EXPECT_EQ(doc.convgrid(0)->text(1, 1), "");
 }
+
+TEST_F(Commands, BinaryImageRoundTripsWhatTheImageHolds) {
+    ScannerDocument source;
+    const char* rows[][7] = {
+        {"154.4450", "Fire Main", "FM", "", "On", "", ""},
+        {"29.2400", "Ten metres", "AM", "", "", "On", "On"},
+        {"851.0125", "Tone", "CTCSS", "67.0", "", "", ""},
+        {"462.5625", "Coded", "DCS", "023", "On", "On", "On"},
+    };
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 7; ++c) source.convgrid(r * 3)->setText(r + 5, c + 1, rows[r][c]);
+    source.convgrid(9)->setText(50, 1, "1240.0000");
+    source.convgrid(9)->setText(50, 3, "FM");
+    source.system(2).cmb_type = 1;
+    source.trunkgrid(2)->setText(1, 1, "2000");
+    source.trunkgrid(2)->setText(1, 2, "Dispatch");
+    source.trunkgrid(2)->setText(150, 1, "65000");
+    source.trunkgrid(2)->setText(150, 3, "On");
+
+    DocumentFiles sourceFiles(source, ui);
+    const QString p = path("image.bin");
+    ASSERT_TRUE(sourceFiles.saveTo(p).ok);
+    EXPECT_FALSE(source.modified());
+    ASSERT_TRUE(files.laad_file(p).ok);
+    EXPECT_EQ(files.lineData(), sourceFiles.lineData());
+    EXPECT_TRUE(doc.modified());
+    for (int b = 0; b < limits::Banks; ++b)
+        for (int r = 1; r <= limits::ChannelsPerBank; ++r)
+            for (int c = 1; c <= 7; ++c)
+                EXPECT_EQ(doc.convgrid(b)->text(r, c), source.convgrid(b)->text(r, c))
+                    << b << "/" << r << "/" << c;
+    for (int r = 1; r <= limits::TalkgroupsPerSystem; ++r)
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ(doc.trunkgrid(2)->text(r, c), source.trunkgrid(2)->text(r, c)) << r;
+    EXPECT_EQ(doc.system(2).cmb_type, 1);
+}
