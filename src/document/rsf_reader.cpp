@@ -103,6 +103,9 @@ class RsfReader {
         if (tag == QLatin1String("[X-PRIO]")) return prio(v);
         if (tag == QLatin1String("[X-CHECK6]")) return check6(v);
         if (tag == QLatin1String("[X-DTS]")) return dts(v);
+        if (tag == QLatin1String("[X-BANK]")) return hiddenBank(v);
+        if (tag == QLatin1String("[X-PLAN]")) return hiddenPlan(v);
+        if (tag == QLatin1String("[X-SR]")) return hiddenSearch(v);
         return 0; // [MDL], [UVO], [HASFLAGS], [SETTINGS] and other editions' records
     }
 
@@ -276,13 +279,50 @@ class RsfReader {
     }
 
     Status dts(const QStringList& v) {
-        if (!need(v, 2)) return rsf::ErrTooFew;
+        if (!need(v, 4)) return rsf::ErrTooFew;
         int a = 0, b = 0;
+        std::array<int, 2> rec{};
         UVO_TRY(number(v[0], 0, 255, a));
         UVO_TRY(number(v[1], 0, 65535, b));
-        doc_.settings().dtsExtraByte = a;
-        doc_.settings().dtsField12221 = b;
+        for (int i = 0; i < 2; ++i)
+            UVO_TRY(number(v[2 + i], 0, 255, rec[size_t(i)]));
+        ScannerSettings& st = doc_.settings();
+        st.dtsExtraByte = a;
+        st.dtsField12221 = b;
+        st.dtsRecordBytes = rec;
         return 0;
+    }
+
+    Status hiddenBank(const QStringList& v) {
+        if (!need(v, 4)) return rsf::ErrTooFew;
+        int b = 0;
+        bool enabled = false, closed = false;
+        if (const Status st = number(v[0], 0, limits::BankNameSlots - 1, b))
+            return st == rsf::ErrOverflow ? rsf::ErrTooFew : st;
+        UVO_TRY(flag(v[2], enabled));
+        UVO_TRY(flag(v[3], closed));
+        BankTable& t = doc_.banks();
+        t.name[b] = unquote(v[1]);
+        t.enabled[b] = enabled ? 1 : 0;
+        if (b < limits::ClosedFlagSlots) t.closed[b] = closed ? 1 : 0;
+        return 0;
+    }
+
+    Status hiddenPlan(const QStringList& v) {
+        if (!need(v, 4)) return rsf::ErrTooFew;
+        int s = 0, r = 0, c = 0;
+        UVO_TRY(number(v[0], 0, bandplan::Systems - 1, s));
+        UVO_TRY(number(v[1], 0, BandPlanTable::Rows - 1, r));
+        UVO_TRY(number(v[2], 0, BandPlanTable::Columns - 1, c));
+        doc_.bandPlan(s).set(r, c, unquote(v[3]));
+        return 0;
+    }
+
+    Status hiddenSearch(const QStringList& v) {
+        if (!need(v, 4)) return rsf::ErrTooFew;
+        int k = 0;
+        UVO_TRY(number(v[0], 0, 2, k));
+        return search(v.mid(1), k);
     }
 
     ScannerDocument& doc_;

@@ -40,7 +40,13 @@
 //   [X-TONE],mode,"tone"                      mode 0 CTCSS, 1 DCS
 //   [X-PRIO],chk_prio12,chk_prio13,chk_prio14 (1/0)
 //   [X-CHECK6],c0,…,c6                        (1/0)
-//   [X-DTS],extra byte,field 12221            DTS-96 settings
+//   [X-DTS],extra byte,byte 12221,byte 12712,byte 12713   DTS-96 settings
+//   Slots this edition does not show, only where they differ from a new
+//   document (the reader always starts from one):
+//   [X-BANK],b,"name",enabled,closed          bank-table slots 10..99
+//   [X-PLAN],s,row,col,"text"                 band-plan cells outside the
+//                                             rows above, systems 0..20
+//   [X-SR],k,v1,v2,v3                         service-search slots 0..2
 //
 // Records with other tags are skipped, so files of other editions and of
 // later versions load as far as this program understands them.

@@ -166,7 +166,55 @@ class RsfWriter {
         for (bool b : st.check6)
             c6 += b ? QLatin1String(",1") : QLatin1String(",0");
         line(c6);
-        line(QStringLiteral("[X-DTS],%1,%2").arg(st.dtsExtraByte).arg(st.dtsField12221));
+        line(QStringLiteral("[X-DTS],%1,%2,%3,%4")
+                 .arg(st.dtsExtraByte)
+                 .arg(st.dtsField12221)
+                 .arg(st.dtsRecordBytes[0])
+                 .arg(st.dtsRecordBytes[1]));
+        hiddenSlots();
+    }
+
+    // What a new document holds in the slots below; only differences are
+    // written.
+    void hiddenSlots() {
+        const BankTable& t = doc_.banks();
+        for (int b = limits::Banks; b < limits::BankNameSlots; ++b) {
+            const int closed = b < limits::ClosedFlagSlots ? t.closed[b] : 0;
+            if (t.name[b] != QStringLiteral("Bank %1").arg(b + 1) || t.enabled[b] != 1 ||
+                closed != 0)
+                line(QStringLiteral("[X-BANK],%1,%2,%3,%4")
+                         .arg(b)
+                         .arg(quoted(t.name[b]))
+                         .arg(t.enabled[b])
+                         .arg(closed));
+        }
+        BandPlanTable fresh;
+        bandplan::apply(fresh, 2);
+        for (int s = 0; s < bandplan::Systems; ++s) {
+            const BandPlanTable& plan = doc_.bandPlan(s);
+            for (int r = 0; r < BandPlanTable::Rows; ++r)
+                for (int c = 0; c < BandPlanTable::Columns; ++c) {
+                    const bool written = s < limits::Systems &&
+                                         ((r >= 1 && r <= bandplan::PlanRows && c >= 1 && c <= 5) ||
+                                          (r == 1 && c == 6));
+                    if (!written && plan.at(r, c) != fresh.at(r, c))
+                        line(QStringLiteral("[X-PLAN],%1,%2,%3,%4")
+                                 .arg(s)
+                                 .arg(r)
+                                 .arg(c)
+                                 .arg(quoted(plan.at(r, c))));
+                }
+        }
+        const ServiceSearchOptions freshSearch;
+        for (int k = 0; k < 3; ++k) {
+            const ServiceSearchOptions& o = doc_.settings().serviceSearch[k];
+            if (!(o == freshSearch))
+                line(QStringLiteral("[X-SR],%1,%2,%3,%4")
+                         .arg(k)
+                         .arg(o.value[0])
+                         .arg(o.value[1])
+                         .arg(o.value[2]));
+        }
     }
 
     const ScannerDocument& doc_;

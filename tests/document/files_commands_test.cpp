@@ -310,7 +310,8 @@ TEST_F(Commands, BinaryImageRoundTripsWhatTheImageHolds) {
         {"462.5625", "Coded", "DCS", "023", "On", "On", "On"},
     };
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 7; ++c) source.convgrid(r * 3)->setText(r + 5, c + 1, rows[r][c]);
+        for (int c = 0; c < 7; ++c)
+            source.convgrid(r * 3)->setText(r + 5, c + 1, rows[r][c]);
     source.convgrid(9)->setText(50, 1, "1240.0000");
     source.convgrid(9)->setText(50, 3, "FM");
     source.system(2).cmb_type = 1;

@@ -81,6 +81,15 @@ inline void fillFullDocument(ScannerDocument& doc) {
     st.check6 = {true, false, true, true, false, false, true};
     st.dtsExtraByte = 77;
     st.dtsField12221 = 4321;
+    st.dtsRecordBytes = {200, 1};
+    // Slots the PRO-96 window does not show still survive a save.
+    st.serviceSearch[1].value = {1, 2, 3};
+    doc.banks().name[57] = QStringLiteral("Far away");
+    doc.banks().enabled[57] = 0;
+    doc.banks().closed[20] = 1;
+    doc.applyBandPlan(17, 3);
+    doc.bandPlan(4).set(9, 2, QStringLiteral("row nine"));
+    doc.bandPlan(0).set(0, 0, QStringLiteral("corner"));
 }
 
 // A main-memory download stream as the scanner sends it, saved as a .p96:

@@ -9,6 +9,15 @@
 
 using namespace uvo;
 
+#if Q_PROCESSOR_WORDSIZE == 8
+// A new field in the document must get a record in the text file (writer,
+// reader and the list in rsf_records.h) and a value in fillFullDocument, or
+// saving loses it. These sizes make the build point there.
+static_assert(sizeof(ScannerSettings) == 472, "new settings field: add it to the .rsf records");
+static_assert(sizeof(TrunkSettings) == 152, "new trunk field: add it to the .rsf records");
+static_assert(sizeof(DocumentValues) == 64856, "new document value: add it to the .rsf records");
+#endif
+
 namespace {
 const QByteArray Head = "RS file V1.00 - test\r\n";
 
