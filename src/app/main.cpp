@@ -1,19 +1,57 @@
 // UVO96: the editor window without arguments, the headless command line with them.
 #include "shell/cli.h"
+#include "shell/main_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLabel>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+// With --quit-after-show (or UVO96_QUIT_AFTER_SHOW=1) the window opens, paints
+// once and the program ends, printing how long that took; used to measure
+// start-up.
+class QuitAfterPaint : public QObject {
+  public:
+    explicit QuitAfterPaint(const QElapsedTimer& clock) : clock_(clock) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            std::fprintf(stderr, "uvo96: window shown after %lld ms\n",
+                         static_cast<long long>(clock_.elapsed()));
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    const QElapsedTimer& clock_;
+    bool done_ = false;
+};
+} // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer clock;
+    clock.start();
     QStringList args;
-    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    bool quitAfterShow = qEnvironmentVariableIntValue("UVO96_QUIT_AFTER_SHOW") == 1;
+    for (int i = 0; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--quit-after-show"))
+            quitAfterShow = true;
+        else
+            args << a;
+    }
     if (uvo::cli::wantsCli(args)) {
         QCoreApplication app(argc, argv);
         return uvo::cli::run(args);
     }
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("UVO96"));
-    label.show();
+    QCoreApplication::setOrganizationName(QStringLiteral("Vorel"));
+    uvo::MainWindow window;
+    QuitAfterPaint quitter(clock);
+    if (quitAfterShow) window.installEventFilter(&quitter);
+    window.show();
     return app.exec();
 }

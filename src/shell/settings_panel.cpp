@@ -1,0 +1,203 @@
+#include "shell/settings_panel.h"
+
+#include "document/value_lists.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace uvo {
+
+void restrictToTagText(QLineEdit* edit, int maxLength) {
+    edit->setMaxLength(maxLength);
+    // Printable ASCII without the quote, comma, colon, equals sign, backslash,
+    // square brackets, grave accent and everything from "{" up.
+    static const QRegularExpression tag(QStringLiteral("[ !#-+\\--9;<>-Z^_a-z]*"));
+    edit->setValidator(new QRegularExpressionValidator(tag, edit));
+}
+
+namespace {
+QSpinBox* spin(const QString& name, int max, QWidget* parent) {
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(name);
+    s->setRange(0, max);
+    s->setAccelerated(true);
+    // One document change per committed value, not per keystroke.
+    s->setKeyboardTracking(false);
+    return s;
+}
+} // namespace
+
+SettingsPanel::SettingsPanel(ScannerDocument& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc), edit_(doc) {
+    setObjectName(QStringLiteral("settings_panel"));
+    auto* outer = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    outer->addLayout(left);
+    outer->addLayout(right);
+    outer->addStretch();
+
+    const QString settings = QStringLiteral("Settings");
+
+    auto* welcomeBox = new QGroupBox(QStringLiteral("Welcome Text"), this);
+    auto* welcomeLayout = new QVBoxLayout(welcomeBox);
+    for (int i = 0; i < 4; ++i) {
+        txt_welcome[i] = new QLineEdit(welcomeBox);
+        txt_welcome[i]->setObjectName(QStringLiteral("txt_welcome%1").arg(i));
+        restrictToTagText(txt_welcome[i]);
+        txt_welcome[i]->setFont(QFont(QStringLiteral("monospace")));
+        txt_welcome[i]->setMinimumWidth(
+            txt_welcome[i]->fontMetrics().horizontalAdvance(QString(14, QLatin1Char('W'))));
+        welcomeLayout->addWidget(txt_welcome[i]);
+        connect(txt_welcome[i], &QLineEdit::editingFinished, this, [this, i, settings] {
+            const QString v = txt_welcome[i]->text();
+            if (doc_.settings().welcome[i] == v) return;
+            edit_(settings, [this, i, v] { doc_.settings().welcome[i] = v; });
+        });
+    }
+    left->addWidget(welcomeBox);
+
+    auto* toneBox = new QGroupBox(QStringLiteral("Tone"), this);
+    auto* toneForm = new QFormLayout(toneBox);
+    cmb_tonemode = new QComboBox(toneBox);
+    cmb_tonemode->setObjectName(QStringLiteral("cmb_tonemode"));
+    cmb_tonemode->addItems({QStringLiteral("CTCSS"), QStringLiteral("DCS")});
+    cmb_tone = new QComboBox(toneBox);
+    cmb_tone->setObjectName(QStringLiteral("cmb_tone"));
+    toneForm->addRow(QStringLiteral("Mode:"), cmb_tonemode);
+    toneForm->addRow(QStringLiteral("Tone:"), cmb_tone);
+    connect(cmb_tonemode, &QComboBox::activated, this, [this, settings](int mode) {
+        edit_(settings, [this, mode] {
+            doc_.settings().toneMode = mode;
+            doc_.settings().tone.clear();
+        });
+        refresh();
+    });
+    connect(cmb_tone, &QComboBox::activated, this, [this, settings](int i) {
+        const QString tone = cmb_tone->itemText(i);
+        edit_(settings, [this, tone] { doc_.settings().tone = tone; });
+    });
+    left->addWidget(toneBox);
+
+    auto* otherBox = new QGroupBox(QStringLiteral("Other Settings"), this);
+    auto* otherForm = new QFormLayout(otherBox);
+    txt_freq3 = new QLineEdit(otherBox);
+    txt_freq3->setObjectName(QStringLiteral("txt_freq3"));
+    txt_freq3->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,4}(\\.\\d{0,5})?")), txt_freq3));
+    connect(txt_freq3, &QLineEdit::editingFinished, this, [this, settings] {
+        const QString v = txt_freq3->text().trimmed();
+        if (doc_.settings().frequency3 == v) return;
+        edit_(settings, [this, v] { doc_.settings().frequency3 = v; });
+    });
+    otherForm->addRow(QStringLiteral("Frequency 3 (MHz):"), txt_freq3);
+    txt_text2 = new QLineEdit(otherBox);
+    txt_text2->setObjectName(QStringLiteral("txt_text2"));
+    restrictToTagText(txt_text2);
+    connect(txt_text2, &QLineEdit::editingFinished, this, [this, settings] {
+        const QString v = txt_text2->text();
+        if (doc_.settings().secondText == v) return;
+        edit_(settings, [this, v] { doc_.settings().secondText = v; });
+    });
+    otherForm->addRow(QStringLiteral("Second text:"), txt_text2);
+    txt_word = spin(QStringLiteral("txt_word"), 65535, otherBox);
+    connect(txt_word, &QSpinBox::valueChanged, this, [this, settings](int v) {
+        edit_(settings, [this, v] { doc_.settings().settingsWord = v; });
+    });
+    otherForm->addRow(QStringLiteral("Settings word:"), txt_word);
+    for (int i = 0; i < 5; ++i) {
+        txt_numeric[i] = spin(QStringLiteral("txt_numeric%1").arg(i), 255, otherBox);
+        connect(txt_numeric[i], &QSpinBox::valueChanged, this, [this, i, settings](int v) {
+            edit_(settings, [this, i, v] { doc_.settings().numeric[i] = v; });
+        });
+        otherForm->addRow(QStringLiteral("Setting %1:").arg(i + 1), txt_numeric[i]);
+    }
+    right->addWidget(otherBox);
+
+    auto* boxes = new QGroupBox(QStringLiteral("Options"), this);
+    auto* boxGrid = new QGridLayout(boxes);
+    const auto check = [&](const QString& name, const QString& text, bool ScannerSettings::*field,
+                           int row, int col) {
+        auto* c = new QCheckBox(text, boxes);
+        c->setObjectName(name);
+        boxGrid->addWidget(c, row, col);
+        connect(c, &QCheckBox::toggled, this, [this, field, settings](bool on) {
+            edit_(settings, [this, field, on] { doc_.settings().*field = on; });
+        });
+        return c;
+    };
+    chk_prio12 = check(QStringLiteral("chk_prio12"), QStringLiteral("Priority 12"),
+                       &ScannerSettings::chk_prio12, 0, 0);
+    chk_prio13 = check(QStringLiteral("chk_prio13"), QStringLiteral("Priority 13"),
+                       &ScannerSettings::chk_prio13, 1, 0);
+    chk_prio14 = check(QStringLiteral("chk_prio14"), QStringLiteral("Priority 14"),
+                       &ScannerSettings::chk_prio14, 2, 0);
+    for (int i = 0; i < 7; ++i) {
+        Check6[i] = new QCheckBox(QStringLiteral("Option bit %1").arg(i), boxes);
+        Check6[i]->setObjectName(QStringLiteral("Check6_%1").arg(i));
+        boxGrid->addWidget(Check6[i], i % 4, 1 + i / 4);
+        connect(Check6[i], &QCheckBox::toggled, this, [this, i, settings](bool on) {
+            edit_(settings, [this, i, on] { doc_.settings().check6[i] = on; });
+        });
+    }
+    left->addWidget(boxes);
+
+    auto* modelBox = new QGroupBox(QStringLiteral("Scanner"), this);
+    auto* modelLayout = new QVBoxLayout(modelBox);
+    chk_dts96 = new QCheckBox(QStringLiteral("DTS96 model"), modelBox);
+    chk_dts96->setObjectName(QStringLiteral("chk_dts96"));
+    chk_dts96->setToolTip(QStringLiteral("Australian DTS-96: its own memory layout and transfer"));
+    connect(chk_dts96, &QCheckBox::toggled, this, &SettingsPanel::dtsModelChanged);
+    modelLayout->addWidget(chk_dts96);
+    right->addWidget(modelBox);
+
+    left->addStretch();
+    right->addStretch();
+    refresh();
+}
+
+void SettingsPanel::fillToneList(int mode) {
+    cmb_tone->clear();
+    cmb_tone->addItems(mode == 1 ? lists::dcs() : lists::ctcss());
+}
+
+void SettingsPanel::refresh() {
+    edit_.refreshing = true;
+    const ScannerSettings& s = doc_.settings();
+    for (int i = 0; i < 4; ++i)
+        txt_welcome[i]->setText(s.welcome[i]);
+    cmb_tonemode->setCurrentIndex(s.toneMode == 1 ? 1 : 0);
+    fillToneList(s.toneMode);
+    cmb_tone->setCurrentIndex(cmb_tone->findText(s.tone));
+    txt_freq3->setText(s.frequency3);
+    txt_text2->setText(s.secondText);
+    txt_word->setValue(s.settingsWord);
+    for (int i = 0; i < 5; ++i)
+        txt_numeric[i]->setValue(s.numeric[i]);
+    chk_prio12->setChecked(s.chk_prio12);
+    chk_prio13->setChecked(s.chk_prio13);
+    chk_prio14->setChecked(s.chk_prio14);
+    for (int i = 0; i < 7; ++i)
+        Check6[i]->setChecked(s.check6[i]);
+    edit_.refreshing = false;
+}
+
+void SettingsPanel::setDtsModel(bool on) {
+    const QSignalBlocker block(chk_dts96);
+    chk_dts96->setChecked(on);
+}
+
+bool SettingsPanel::dtsModel() const {
+    return chk_dts96->isChecked();
+}
+
+} // namespace uvo
