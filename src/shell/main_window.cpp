@@ -1,11 +1,14 @@
 #include "shell/main_window.h"
 
 #include "document/edition.h"
+#include "document/file_commands.h"
 #include "editing/document_history.h"
+#include "editing/grid_ops.h"
 #include "shell/qt_interaction.h"
 #include "shell/settings_panel.h"
 #include "shell/settings_panel_limits.h"
 #include "shell/settings_panel_search.h"
+#include "shell/settings_store.h"
 #include "shell/trunk_panel.h"
 
 #include <QApplication>
@@ -61,6 +64,8 @@ MainWindow::MainWindow(Interaction* ui, StartupOptions options, QWidget* parent)
     editing_.alphaTagColumn = QStringLiteral("Alpha Tag");
     editing_.alphaTagWidth = limits::AlphaTagLength;
     history_ = new DocumentHistory(&doc_, this);
+    files_ = new DocumentFiles(doc_, *ui_, this);
+    connect(files_, &DocumentFiles::captionChanged, this, &QWidget::setWindowTitle);
     for (int i = 0; i < OptionSlots; ++i)
         options_ << QString();
 
@@ -74,7 +79,10 @@ MainWindow::MainWindow(Interaction* ui, StartupOptions options, QWidget* parent)
         ownUi_->setDiagnosticList(diagnostics_);
     }
 
-    connect(&doc_, &ScannerDocument::valuesReset, this, &MainWindow::refreshViews);
+    connect(&doc_, &ScannerDocument::valuesReset, this, [this] {
+        ++resets_;
+        refreshViews();
+    });
     connect(&doc_, &ScannerDocument::modifiedChanged, this, [this](bool on) {
         modifiedLabel_->setText(on ? QStringLiteral("Modified") : QString());
     });
@@ -133,6 +141,9 @@ QWidget* MainWindow::buildBrowserPane() {
     browser_->setRootIsDecorated(true);
     connect(browser_, &QTreeWidget::itemActivated, this, &MainWindow::browserActivated);
     connect(browser_, &QTreeWidget::itemClicked, this, &MainWindow::browserActivated);
+    // Arrow keys in the tree move through the views as well.
+    connect(browser_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* now) { browserActivated(now); });
     diagnostics_ = new QListWidget(browserSplit_);
     diagnostics_->setObjectName(QStringLiteral("lst_browser"));
     diagnostics_->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -278,6 +289,9 @@ void MainWindow::setDtsModel(bool on) {
 // browser pane and geometry, then the autoload once the window is up.
 void MainWindow::startup() {
     updateCaption();
+    // Banded lines from the start, as after every paste or insert.
+    for (Grid* g : doc_.grids())
+        g_band_rows(editing_, g, true);
     loadSettings();
     createDataFolders();
     if (startupOptions_.autoLoad && options_.value(4) == QLatin1String("1") &&

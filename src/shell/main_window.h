@@ -7,6 +7,7 @@
 #include "document/scanner_document.h"
 #include "editing/editing_state.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QStringList>
@@ -29,7 +30,10 @@ class QTreeWidgetItem;
 
 namespace uvo {
 
+class DocumentFiles;
+class GridView;
 class DocumentHistory;
+class SettingsStore;
 class Interaction;
 class LimitSearchPanel;
 class QtInteraction;
@@ -43,6 +47,8 @@ enum class View { Frequencies, TalkGroups, Settings, Configuration, SearchLimits
 struct StartupOptions {
     // Read geometry and options from the settings store, write them on exit.
     bool useSettingsStore = true;
+    // The store's INI file; empty = the user's store of this edition.
+    QString settingsFile;
     // Create the data folders under the documents folder.
     bool createFolders = true;
     // Load the autoload file after the window appears (when the option is on).
@@ -86,6 +92,7 @@ class MainWindow : public QMainWindow {
     void setCurrentGrid(Grid* grid);
 
     [[nodiscard]] QString currentFile() const { return currentFile_; }
+    [[nodiscard]] DocumentFiles& files() { return *files_; }
     [[nodiscard]] bool dtsModel() const { return dtsModel_; }
     void setDtsModel(bool on);
     // Software option slots 0..50.
@@ -151,13 +158,7 @@ class MainWindow : public QMainWindow {
     bool viewCommand(const QString& caption);
 
     // --- file commands (main_window_files.cpp) ---
-    void fileNew();
-    void fileOpen();
-    void fileSave();
-    void fileSaveAs();
-    void fileOpenBin();
-    void fileSaveBin();
-    void afterLoad();
+    void afterFileCommand(bool replaced);
     void updateCaption();
     // Exit question; true when the window may close.
     bool confirmClose();
@@ -196,7 +197,8 @@ class MainWindow : public QMainWindow {
     void decHexConverter();
     void focusChanged(QWidget* old, QWidget* now);
     Grid* gridOfWidget(QWidget* w) const;
-    void setupGridView(QWidget* view, Grid* grid);
+    GridView* viewOf(Grid* grid) const;
+    void syncViews();
     QWidget* makeGridView(Grid* grid, const QString& name);
 
     ScannerDocument doc_;
@@ -204,6 +206,8 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<QtInteraction> ownUi_;
     Interaction* ui_ = nullptr;
     DocumentHistory* history_ = nullptr;
+    DocumentFiles* files_ = nullptr;
+    std::unique_ptr<SettingsStore> store_;
     StartupOptions startupOptions_;
 
     // Layout.
@@ -227,7 +231,6 @@ class MainWindow : public QMainWindow {
     ServiceSearchPanel* searchPanel_ = nullptr;
     LimitSearchPanel* limitPanel_ = nullptr;
     QLabel* modifiedLabel_ = nullptr;
-    QLabel* fileLabel_ = nullptr;
 
     // Menus.
     QList<QPair<QString, QMenu*>> menus_;
@@ -240,13 +243,15 @@ class MainWindow : public QMainWindow {
 
     // State.
     int currentBank_ = 0;
+    int resets_ = 0; // valuesReset signals seen
+    bool sharingWidths_ = false;
     bool dtsModel_ = false;
-    bool closing_ = false;
     bool shownOnce_ = false;
     QString currentFile_;
     QStringList options_; // 51 software option slots
     QString columnSet_ = QStringLiteral("Expert");
     QStringList customHidden_; // headers hidden by the custom column set
+    QHash<QString, int> hiddenWidths_;
     int browserWidth_ = 213;
     int channelColWidth_ = 80;
     int talkgroupColWidth_ = 80;

@@ -4,6 +4,8 @@
 #include "document/interaction.h"
 #include "editing/document_history.h"
 #include "editing/grid_ops.h"
+#include "editing/line_tools.h"
+#include "shell/trunk_panel.h"
 
 #include <QAction>
 #include <QTime>
@@ -204,6 +206,43 @@ void MainWindow::updateUndoActions() {
     undoAction_->setEnabled(history_->canUndo());
     redoAction_->setText(history_->redoName());
     redoAction_->setEnabled(history_->canRedo());
+}
+
+} // namespace uvo
+
+namespace uvo {
+
+QString MainWindow::shortcutsText() {
+    return shortcutsOverview();
+}
+
+void MainWindow::pasteFrequencies() {
+    // Always into the frequency column of the bank on screen, from its cursor.
+    Grid* g = channelGridOfCurrentBank();
+    record(QStringLiteral("Paste Frequencies"), [this, g] { g_paste_frequencies(editing_, g); });
+}
+
+void MainWindow::splitComments(Grid* grid) {
+    g_split_comments(editing_, grid);
+}
+
+void MainWindow::convertTalkgroups(bool toAfs) {
+    const int s = currentBank_;
+    if (doc_.system(s).cmb_type != 2) {
+        ui_->message(QStringLiteral("Talkgroups can be converted in an EDACS system only."));
+        return;
+    }
+    Grid* g = doc_.trunkgrid(s);
+    record(toAfs ? QStringLiteral("Convert AFS") : QStringLiteral("Convert Decimal"),
+           [this, g, s, toAfs] {
+               if (toAfs)
+                   g_convert_afs(editing_, g);
+               else
+                   g_convert_decimal(editing_, g);
+               // The display follows the form the IDs are now in.
+               doc_.system(s).cm_afs = toAfs ? 1 : 0;
+           });
+    trunkPanel_->refresh();
 }
 
 } // namespace uvo

@@ -36,8 +36,7 @@ void MainWindow::mnu_help_click(QAction* item) {
         return;
     }
     if (caption == QLatin1String("AutoCheck for Updates")) {
-        // The setting is kept for the update check; it is written on exit.
-        if (item != autoCheckAction_) autoCheckAction_->toggle();
+        // The item is checkable; the setting is written on exit.
         return;
     }
     if (caption == QLatin1String("Shortcuts Overview")) {

@@ -259,11 +259,17 @@ void MainWindow::buildMenus() {
     key(QStringLiteral("File"), QStringLiteral("Open"), QKeySequence::Open);
     key(QStringLiteral("File"), QStringLiteral("Save"), QKeySequence::Save);
     key(QStringLiteral("File"), QStringLiteral("Exit"), QKeySequence::Quit);
-    key(QStringLiteral("Edit"), QStringLiteral("Cut"), QKeySequence::Cut);
-    key(QStringLiteral("Edit"), QStringLiteral("Copy"), QKeySequence::Copy);
-    key(QStringLiteral("Edit"), QStringLiteral("Paste"), QKeySequence::Paste);
-    key(QStringLiteral("Edit"), QStringLiteral("Delete"), QKeySequence::Delete);
-    key(QStringLiteral("Edit"), QStringLiteral("Select All"), QKeySequence::SelectAll);
+    // The grid views take these keys themselves while they have the focus;
+    // on the menu they are shown only, so that a Delete pressed in a text box
+    // or list never empties grid cells.
+    for (const auto& [caption, seq] :
+         {std::pair{"Cut", QKeySequence::Cut}, std::pair{"Copy", QKeySequence::Copy},
+          std::pair{"Paste", QKeySequence::Paste}, std::pair{"Delete", QKeySequence::Delete},
+          std::pair{"Select All", QKeySequence::SelectAll}}) {
+        QAction* a = findAction(QStringLiteral("Edit"), QString::fromLatin1(caption));
+        a->setShortcut(seq);
+        a->setShortcutContext(Qt::WidgetShortcut);
+    }
     key(QStringLiteral("View"), QStringLiteral("Frequencies"), QKeySequence(Qt::CTRL | Qt::Key_1));
     key(QStringLiteral("View"), QStringLiteral("TalkGroups"), QKeySequence(Qt::CTRL | Qt::Key_2));
     key(QStringLiteral("View"), QStringLiteral("Settings"), QKeySequence(Qt::CTRL | Qt::Key_3));
@@ -272,6 +278,7 @@ void MainWindow::buildMenus() {
     key(QStringLiteral("View"), QStringLiteral("Search Limits"),
         QKeySequence(Qt::CTRL | Qt::Key_5));
     key(QStringLiteral("Help"), QStringLiteral("Shortcuts Overview"), QKeySequence::HelpContents);
+    key(QStringLiteral("Browser"), QStringLiteral("Browser"), QKeySequence(Qt::CTRL | Qt::Key_B));
 
     undoAction_ = findAction(QStringLiteral("Edit"), QStringLiteral("Undo"));
     redoAction_ = findAction(QStringLiteral("Edit"), QStringLiteral("Redo"));
@@ -307,6 +314,17 @@ void MainWindow::buildShortcuts() {
            QStringLiteral("Shift Up   CTRL-U"));
     hidden(QKeySequence(Qt::CTRL | Qt::Key_D), QStringLiteral("Edit"),
            QStringLiteral("Shift Down   CTRL-D"));
+    // Banks from the keyboard, wherever the focus is.
+    const auto bankKey = [this](QKeySequence seq, int step) {
+        auto* a = new QAction(this);
+        a->setShortcut(seq);
+        connect(a, &QAction::triggered, this, [this, step] {
+            selectBank((currentBank_ + step + limits::Banks) % limits::Banks);
+        });
+        addAction(a);
+    };
+    bankKey(QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1);
+    bankKey(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
 }
 
 void MainWindow::buildToolbar() {
@@ -378,6 +396,8 @@ bool MainWindow::runCommand(const QString& menu, const QString& caption) {
     QAction probe(caption);
     QAction* item = findAction(menu, caption);
     if (!item) item = &probe;
+    // A click on a checkable item flips it before its handler runs.
+    if (item->isCheckable()) item->toggle();
     if (menu == QLatin1String("File"))
         mnu_file_click(item);
     else if (menu == QLatin1String("Edit"))
@@ -435,7 +455,7 @@ void MainWindow::mnu_view_click(QAction* item) {
 void MainWindow::mnu_browser_click(QAction* item) {
     const QString caption = item->text();
     if (caption == QLatin1String("Browser")) {
-        setBrowserShown(!splitter_->widget(0)->isVisible());
+        setBrowserShown(item->isCheckable() ? item->isChecked() : splitter_->widget(0)->isHidden());
         return;
     }
     if (caption == QLatin1String("Resize GridWidth")) return resizeGridWidth();

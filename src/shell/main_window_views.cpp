@@ -5,6 +5,7 @@
 #include "document/interaction.h"
 #include "document/value_lists.h"
 #include "editing/grid_ops.h"
+#include "shell/grid_view.h"
 #include "shell/settings_panel.h"
 #include "shell/settings_panel_limits.h"
 #include "shell/settings_panel_search.h"
@@ -26,6 +27,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -36,7 +38,6 @@ namespace uvo {
 
 namespace {
 constexpr int KeyRole = Qt::UserRole;
-const char* const GridProperty = "uvoGrid";
 
 const QStringList& viewNames() {
     static const QStringList names{"Frequencies", "TalkGroups", "Settings", "Configuration",
@@ -60,15 +61,65 @@ int measureText(const QString& text) {
 } // namespace
 
 QWidget* MainWindow::makeGridView(Grid* grid, const QString& name) {
-    auto* view = new QTableView(this);
-    view->setModel(grid);
-    setupGridView(view, grid);
+    auto* view = new GridView(this);
     view->setObjectName(name);
+    view->setGrid(grid);
+    view->setEditingState(&editing_);
+    view->setHistory(history_);
+    connect(view, &GridView::activated, this, &MainWindow::setCurrentGrid);
+    connect(view, &GridView::commandRequested, this, [this, view](const QString& caption) {
+        setCurrentGrid(view->grid());
+        runGridCommand(caption);
+    });
+    connect(view, &GridView::editStatus, this, [this](const QString& text) {
+        if (text.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(text);
+    });
+    // The banks share their column widths: a column dragged in one bank is
+    // as wide in the others.
+    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this, grid](int section, int, int size) {
+                if (sharingWidths_ || size <= 0) return;
+                sharingWidths_ = true;
+                bool channel = false;
+                for (int b = 0; b < limits::Banks; ++b)
+                    if (doc_.convgrid(b) == grid) channel = true;
+                for (int b = 0; b < limits::Banks; ++b) {
+                    Grid* other = channel ? doc_.convgrid(b) : doc_.trunkgrid(b);
+                    if (other != grid) other->setColWidth(section + 1, size);
+                }
+                syncViews();
+                sharingWidths_ = false;
+            });
     return view;
 }
 
-void MainWindow::setupGridView(QWidget* view, Grid* grid) {
-    view->setProperty(GridProperty, QVariant::fromValue(static_cast<QObject*>(grid)));
+GridView* MainWindow::viewOf(Grid* grid) const {
+    for (int b = 0; b < limits::Banks; ++b) {
+        if (doc_.convgrid(b) == grid) return qobject_cast<GridView*>(channelViews_[b]);
+        if (doc_.trunkgrid(b) == grid) return qobject_cast<GridView*>(talkgroupViews_[b]);
+    }
+    return nullptr;
+}
+
+void MainWindow::syncViews() {
+    for (int b = 0; b < limits::Banks; ++b) {
+        if (auto* v = qobject_cast<GridView*>(channelViews_[b])) v->syncLayout();
+        if (auto* v = qobject_cast<GridView*>(talkgroupViews_[b])) v->syncLayout();
+    }
+}
+
+void MainWindow::editCell() {
+    if (!editing_.currentGrid) {
+        ui_->message(QStringLiteral("Please click on a grid first."));
+        return;
+    }
+    if (GridView* v = viewOf(editing_.currentGrid)) {
+        v->setFocus();
+        v->startEdit();
+    }
 }
 
 QWidget* MainWindow::channelView(int bank) const {
@@ -80,11 +131,8 @@ QWidget* MainWindow::talkgroupView(int system) const {
 }
 
 Grid* MainWindow::gridOfWidget(QWidget* w) const {
-    for (; w; w = w->parentWidget()) {
-        const QVariant v = w->property(GridProperty);
-        if (v.isValid()) return qobject_cast<Grid*>(v.value<QObject*>());
-        if (w == this) break;
-    }
+    for (; w && w != this; w = w->parentWidget())
+        if (auto* v = qobject_cast<GridView*>(w)) return v->grid();
     return nullptr;
 }
 
@@ -296,19 +344,24 @@ void MainWindow::applyColumnSet() {
     const QStringList hidden = columnSet_ == QLatin1String("Standard") ? standardHidden()
                                : columnSet_ == QLatin1String("Custom") ? customHidden_
                                                                        : QStringList();
-    const auto apply = [&](QWidget* w, Grid* g, int defaultWidth) {
-        auto* view = qobject_cast<QTableView*>(w);
+    // A hidden column remembers its width for when it shows again.
+    const auto apply = [&](Grid* g, QChar kind, int defaultWidth) {
         for (int c = 1; c < g->cols(); ++c) {
+            const QString key = kind + QString::number(c);
             const bool hide = hidden.contains(g->header(c), Qt::CaseInsensitive);
-            if (view) view->setColumnHidden(c - 1, hide);
-            if (hide && g->colWidth(c) > 0) g->setColWidth(c, 0);
-            if (!hide && g->colWidth(c) == 0) g->setColWidth(c, defaultWidth);
+            if (hide && g->colWidth(c) > 0) {
+                hiddenWidths_[key] = g->colWidth(c);
+                g->setColWidth(c, 0);
+            }
+            if (!hide && g->colWidth(c) == 0)
+                g->setColWidth(c, hiddenWidths_.value(key, defaultWidth));
         }
     };
     for (int b = 0; b < limits::Banks; ++b) {
-        apply(channelViews_[b], doc_.convgrid(b), channelColWidth_);
-        apply(talkgroupViews_[b], doc_.trunkgrid(b), talkgroupColWidth_);
+        apply(doc_.convgrid(b), u'c', channelColWidth_);
+        apply(doc_.trunkgrid(b), u't', talkgroupColWidth_);
     }
+    syncViews();
 }
 
 void MainWindow::customizeView() {

@@ -1,7 +1,9 @@
 #include "shell/settings_panel.h"
 
 #include "document/value_lists.h"
+#include "editing/formatters.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -22,6 +24,19 @@ void restrictToTagText(QLineEdit* edit, int maxLength) {
     // square brackets, grave accent and everything from "{" up.
     static const QRegularExpression tag(QStringLiteral("[ !#-+\\--9;<>-Z^_a-z]*"));
     edit->setValidator(new QRegularExpressionValidator(tag, edit));
+}
+
+std::optional<QString> committedFrequency(QLineEdit* box, const QString& previous) {
+    // Base and limit frequencies need not be receivable channels, so there is
+    // no band check here, only the form.
+    const auto value = formatFrequency(box->text(), FrequencyUse::PlanBase);
+    if (!value) {
+        QApplication::beep();
+        box->setText(previous);
+        return std::nullopt;
+    }
+    box->setText(*value);
+    return value;
 }
 
 namespace {
@@ -95,8 +110,9 @@ SettingsPanel::SettingsPanel(ScannerDocument& doc, QWidget* parent)
     txt_freq3->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,4}(\\.\\d{0,5})?")), txt_freq3));
     connect(txt_freq3, &QLineEdit::editingFinished, this, [this, settings] {
-        const QString v = txt_freq3->text().trimmed();
-        if (doc_.settings().frequency3 == v) return;
+        const auto f = committedFrequency(txt_freq3, doc_.settings().frequency3);
+        if (!f || doc_.settings().frequency3 == *f) return;
+        const QString v = *f;
         edit_(settings, [this, v] { doc_.settings().frequency3 = v; });
     });
     otherForm->addRow(QStringLiteral("Frequency 3 (MHz):"), txt_freq3);

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -47,6 +48,11 @@ class SettingsPanel : public QWidget {
     ScannerDocument& doc_;
     PanelEdit edit_;
 };
+
+// The frequency typed into a box, in the four-decimal form ("" stays ""). A
+// value that is no frequency beeps, puts `previous` back into the box and
+// gives nothing.
+[[nodiscard]] std::optional<QString> committedFrequency(QLineEdit* box, const QString& previous);
 
 // Text boxes of alpha-tag kind: at most 12 characters, none of the characters
 // the scanner cannot show.

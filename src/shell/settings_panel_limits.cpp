@@ -38,7 +38,12 @@ QLineEdit* LimitSearchPanel::field(const QString& name, QString ScannerSettings:
     else
         restrictToTagText(e);
     connect(e, &QLineEdit::editingFinished, this, [this, e, member, frequency] {
-        const QString v = frequency ? e->text().trimmed() : e->text();
+        QString v = e->text();
+        if (frequency) {
+            const auto f = committedFrequency(e, doc_.settings().*member);
+            if (!f) return;
+            v = *f;
+        }
         if (doc_.settings().*member == v) return;
         edit_(QStringLiteral("Limit Search"), [this, member, v] { doc_.settings().*member = v; });
     });

@@ -3,7 +3,10 @@
 #include "document/band_plans.h"
 #include "document/scanner_document.h"
 #include "document/value_lists.h"
+#include "editing/formatters.h"
+#include "shell/settings_panel.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -217,7 +220,12 @@ void TrunkPanel::connectControls() {
     });
     const auto textField = [this, settings](QLineEdit* e, QString TrunkSettings::*field) {
         connect(e, &QLineEdit::editingFinished, this, [this, e, field, settings] {
-            const QString value = e->text().trimmed();
+            QString value = e->text().trimmed();
+            if (e == txt_fr) {
+                const auto f = committedFrequency(e, doc_.system(system_).*field);
+                if (!f) return;
+                value = *f;
+            }
             if (doc_.system(system_).*field == value) return;
             edit_(settings, [this, field, value] { doc_.system(system_).*field = value; });
         });
@@ -260,8 +268,21 @@ void TrunkPanel::applyPlan() {
 
 void TrunkPanel::bandPlanCellChanged(int row, int column) {
     if (edit_.refreshing) return;
-    const QString value = bandPlan->item(row, column)->text().trimmed();
-    if (doc_.bandPlan(system_).at(row + 1, column + 1) == value) return;
+    QString value = bandPlan->item(row, column)->text().trimmed();
+    const QString previous = doc_.bandPlan(system_).at(row + 1, column + 1);
+    // Base frequencies take the four-decimal form; a refused one comes back.
+    if ((column == 3 || column == 5) && !value.isEmpty()) {
+        const auto f = formatFrequency(value, FrequencyUse::PlanBase);
+        edit_.refreshing = true;
+        bandPlan->item(row, column)->setText(f ? *f : previous);
+        edit_.refreshing = false;
+        if (!f) {
+            QApplication::beep();
+            return;
+        }
+        value = *f;
+    }
+    if (previous == value) return;
     edit_(QStringLiteral("Band Plan"),
           [this, row, column, value] { doc_.bandPlan(system_).set(row + 1, column + 1, value); });
 }
