@@ -144,14 +144,21 @@ QWidget* MainWindow::buildBrowserPane() {
     // Arrow keys in the tree move through the views as well.
     connect(browser_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* now) { browserActivated(now); });
-    diagnostics_ = new QListWidget(browserSplit_);
+    auto* logPane = new QWidget(browserSplit_);
+    auto* logLayout = new QVBoxLayout(logPane);
+    logLayout->setContentsMargins(0, 2, 0, 0);
+    logLayout->setSpacing(2);
+    auto* logTitle = new QLabel(QStringLiteral("Messages"), logPane);
+    logLayout->addWidget(logTitle);
+    diagnostics_ = new QListWidget(logPane);
+    logLayout->addWidget(diagnostics_);
     diagnostics_->setObjectName(QStringLiteral("lst_browser"));
     diagnostics_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     diagnostics_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(diagnostics_, &QListWidget::customContextMenuRequested, this,
             &MainWindow::browserListMenu);
     browserSplit_->addWidget(browser_);
-    browserSplit_->addWidget(diagnostics_);
+    browserSplit_->addWidget(logPane);
     browserSplit_->setStretchFactor(0, 3);
     browserSplit_->setStretchFactor(1, 1);
     return browserSplit_;

@@ -3,10 +3,12 @@
 // stored in twips, as the store has always held them.
 #include "shell/main_window.h"
 
+#include "document/file_commands.h"
 #include "shell/settings_panel.h"
 #include "shell/settings_store.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QScreen>
@@ -34,6 +36,12 @@ QString widthKey(bool channel, int column) {
     return QStringLiteral("%1col%2").arg(channel ? QLatin1Char('c') : QLatin1Char('t')).arg(column);
 }
 const QString WidthSection = QStringLiteral("colwidth");
+
+// Text columns start wide enough for a whole 12-character tag.
+int textColumnWidth(const QString& header) {
+    if (header != QLatin1String("Alpha Tag") && header != QLatin1String("Comments")) return 0;
+    return QFontMetrics(QApplication::font()).averageCharWidth() * 14 + 8;
+}
 const QString ViewSection = QStringLiteral("view");
 } // namespace
 
@@ -51,6 +59,7 @@ void MainWindow::loadSettings() {
             options_[i] = s.GetSetting(setting::optionKey(i), setting::optionDefault(i),
                                        QString::fromLatin1(setting::OptionsSection));
         setDtsModel(s.dts96Model());
+        files_->setLinkTable(s.linkTable(ui_));
         autoCheckAction_->setChecked(s.get(setting::checkupdates) == QLatin1String("True"));
         browserShown = s.get(setting::browser_show) != QLatin1String("False");
         browserWidth_ = std::max(60, toPixels(s.get(setting::browser_left), browserWidth_));
@@ -68,7 +77,7 @@ void MainWindow::loadSettings() {
     for (int b = 0; b < limits::Banks; ++b) {
         const auto widths = [&](Grid* g, bool channel, int fallback) {
             for (int c = 1; c < g->cols(); ++c) {
-                int w = fallback;
+                int w = std::max(fallback, textColumnWidth(g->header(c)));
                 if (store_)
                     w = toPixels(
                         store_->GetSetting(widthKey(channel, c), QStringLiteral("x"), WidthSection),

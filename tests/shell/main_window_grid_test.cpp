@@ -162,3 +162,17 @@ TEST_F(WindowGridTest, EditFromThePopUpOpensTheCellEditor) {
     EXPECT_TRUE(view->isEditing());
     view->finishEdit(false);
 }
+
+TEST_F(WindowGridTest, BanksAndViewsAreReachedFromTheKeyboard) {
+    click(1, Freq);
+    view->finishEdit(false);
+    QTest::keyClick(focused(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(w.currentBank(), 1);
+    QTest::keyClick(focused(), Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(focused(), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(w.currentBank(), 9);
+    QTest::keyClick(focused(), Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(w.currentView(), View::TalkGroups);
+    QTest::keyClick(focused(), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(w.currentView(), View::Settings);
+}

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -160,6 +161,34 @@ TEST_F(MainWindowTest, MenusCarryTheExactCaptions) {
              {"Help", "Shortcuts Overview"}})
         EXPECT_NE(w.findAction(QString::fromLatin1(menu), QString::fromLatin1(caption)), nullptr)
             << menu << " / " << caption;
+}
+
+TEST_F(MainWindowTest, ToolbarKeysCallTheMenuCommands) {
+    auto* bar = w.findChild<QToolBar*>(QStringLiteral("toolbar"));
+    ASSERT_NE(bar, nullptr);
+    QStringList keys;
+    for (QAction* a : bar->actions())
+        keys << a->text();
+    EXPECT_EQ(keys, (QStringList{"Trunk", "Up", "Down", "Open", "Save", "Cut", "Copy", "Paste",
+                                 "Cut Line", "CopyLine", "PasteLine", "Delete", "Fill", "Read",
+                                 "Send", "Check", "Conv.", "RR"}));
+    fillChannels(0, {"154.4450", "155.1000"});
+    Grid* g = doc.convgrid(0);
+    w.setCurrentGrid(g);
+    g->setCursor(2, 2);
+    const auto press = [&](const char* key) {
+        for (QAction* a : bar->actions())
+            if (a->text() == QLatin1String(key)) a->trigger();
+    };
+    press("Up");
+    EXPECT_EQ(g->text(1, 1), "155.1000");
+    press("CopyLine");
+    EXPECT_TRUE(ui.clipboard.startsWith("155.1000\tTag 2"));
+    ui.clear();
+    press("RR");
+    EXPECT_EQ(ui.lastMessage(), QStringLiteral("This option is not yet supported in UVO96"));
+    press("Trunk");
+    EXPECT_EQ(w.currentView(), View::TalkGroups);
 }
 
 TEST_F(MainWindowTest, GridCommandsNeedACurrentGrid) {
