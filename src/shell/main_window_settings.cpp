@@ -109,12 +109,11 @@ void MainWindow::loadSettings() {
     for (const QScreen* screen : QGuiApplication::screens())
         if (screen->availableGeometry().intersects(r.adjusted(0, 0, -r.width() / 2, -20)))
             visible = true;
-    if (visible) {
-        move(r.topLeft());
+    // Stored and restored as the client area, so the frame does not creep.
+    if (visible)
+        setGeometry(r);
+    else
         resize(r.size());
-    } else {
-        resize(r.size());
-    }
     splitter_->setSizes({browserWidth_, std::max(200, r.width() - browserWidth_)});
     // A window left minimised opens normally.
     if (s.get(setting::wstate) == QLatin1String("2")) setWindowState(Qt::WindowMaximized);
