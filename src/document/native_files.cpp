@@ -13,8 +13,7 @@ FileResult readWhole(const QString& path, QByteArray& out, qint64 limit) {
             QStringLiteral("Cannot open %1: %2").arg(QFileInfo(path).fileName(), f.errorString()));
     if (f.size() > limit)
         return FileResult::failure(QStringLiteral("%1 is too large (%2 bytes) for this file type.")
-                                       .arg(QFileInfo(path).fileName())
-                                       .arg(f.size()));
+                                       .arg(QFileInfo(path).fileName(), QString::number(f.size())));
     // read(limit + 1) also notices files that grow or report no size (pipes).
     QByteArray bytes = f.read(limit + 1);
     if (f.error() != QFileDevice::NoError)

@@ -75,20 +75,18 @@ class RsfWriter {
 
     void bank(int b) {
         const BankTable& t = doc_.banks();
+        // One arg() call: a name holding "%1" must not be taken for a marker.
         line(QStringLiteral("[C-BANK],%1,%2,%3,%4")
-                 .arg(b)
-                 .arg(quoted(t.name[b]))
-                 .arg(t.enabled[b])
-                 .arg(b < limits::ClosedFlagSlots ? t.closed[b] : 0));
+                 .arg(QString::number(b), quoted(t.name[b]), QString::number(t.enabled[b]),
+                      QString::number(b < limits::ClosedFlagSlots ? t.closed[b] : 0)));
         rows(QStringLiteral("[C-CHAN],"), doc_.convgrid(b));
     }
 
     void system(int s) {
         const TrunkSettings& t = doc_.system(s);
         line(QStringLiteral("[T-BANK],%1,%2,%3")
-                 .arg(s)
-                 .arg(quoted(doc_.banks().name[s]))
-                 .arg(doc_.banks().enabled[s]));
+                 .arg(QString::number(s), quoted(doc_.banks().name[s]),
+                      QString::number(doc_.banks().enabled[s])));
 
         QStringList p(rsf::ParamCount);
         p[rsf::TypeName] = lists::systemTypes().value(t.cmb_type);
@@ -183,10 +181,8 @@ class RsfWriter {
             if (t.name[b] != QStringLiteral("Bank %1").arg(b + 1) || t.enabled[b] != 1 ||
                 closed != 0)
                 line(QStringLiteral("[X-BANK],%1,%2,%3,%4")
-                         .arg(b)
-                         .arg(quoted(t.name[b]))
-                         .arg(t.enabled[b])
-                         .arg(closed));
+                         .arg(QString::number(b), quoted(t.name[b]), QString::number(t.enabled[b]),
+                              QString::number(closed)));
         }
         BandPlanTable fresh;
         bandplan::apply(fresh, 2);

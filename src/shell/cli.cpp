@@ -87,9 +87,10 @@ Options parse(const QStringList& args) {
 // Loads `path` into `doc` through the same commands the window uses.
 bool load(DocumentFiles& files, QuietInteraction& ui, const QString& path, bool dts96) {
     const SettingsStore settings;
-    files.setDts96(dts96 || settings.dts96Model());
-    files.setLinkTable(settings.linkTable(&ui));
     ui.clear();
+    files.setDts96(dts96 || settings.dts96Model());
+    // A malformed link table in the settings is reported with the other warnings.
+    files.setLinkTable(settings.linkTable(&ui));
     const FileResult r = files.laad_file(path);
     if (!r.ok) {
         err(QStringLiteral("uvo96: %1").arg(r.error));

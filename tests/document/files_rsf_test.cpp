@@ -92,6 +92,21 @@ TEST(RsfFile, CommaInACellIsWrittenAndReadAsSemicolon) {
     EXPECT_EQ(back.banks().name[2], "A;B");
 }
 
+TEST(RsfFile, NamesThatLookLikePlaceMarkersSurvive) {
+    ScannerDocument doc;
+    doc.banks().name[0] = "Fire %1 %2";
+    doc.banks().enabled[0] = 0;
+    doc.banks().name[12] = "%3%4 hidden";
+    const QByteArray text = files::rsfText(doc);
+    EXPECT_TRUE(text.contains("[C-BANK],0,\"Fire %1 %2\",0,0\r\n"));
+    EXPECT_TRUE(text.contains("[T-BANK],0,\"Fire %1 %2\",0\r\n"));
+    ScannerDocument back;
+    ASSERT_TRUE(files::parseRsf(text, back).ok);
+    EXPECT_EQ(back.banks().name[0], "Fire %1 %2");
+    EXPECT_EQ(back.banks().enabled[0], 0);
+    EXPECT_EQ(back.banks().name[12], "%3%4 hidden");
+}
+
 TEST(RsfFile, RowsWithTextButNoFrequencyAreKept) {
     ScannerDocument doc;
     doc.convgrid(0)->setText(7, 8, "comment without a channel");

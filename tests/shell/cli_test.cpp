@@ -1,5 +1,6 @@
 #include "document/native_files.h"
 #include "document/scanner_document.h"
+#include "shell/settings_store.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -100,6 +101,18 @@ TEST_F(Cli, FailuresEndInOneLineOnStderr) {
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(path("x.bin")));
+}
+
+TEST_F(Cli, MalformedLinkTableSettingIsReported) {
+    const QString in = sample();
+    {
+        SettingsStore store(dir.filePath("config/Vorel/UVO96.ini"));
+        store.save(setting::linktable, "not hex");
+    }
+    const Outcome r = run({"show", in});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_TRUE(r.err.startsWith("uvo96: The link table in the settings")) << r.err.constData();
+    EXPECT_EQ(r.err.count('\n'), 1);
 }
 
 TEST_F(Cli, HelpAndVersion) {
