@@ -21,10 +21,11 @@ constexpr int ModeMask = 131;
 struct ChannelColumns {
     int frequency, tag, mode, tone, attenuator, delay, lockout;
     explicit ChannelColumns(const Grid& g)
-        : frequency(g.colnum(QStringLiteral("Frequency"))), tag(g.colnum(lists::AlphaTagHeader)),
-          mode(g.colnum(QStringLiteral("Mode"))), tone(g.colnum(QStringLiteral("PL/DPL"))),
-          attenuator(g.colnum(QStringLiteral("Attenuator"))),
-          delay(g.colnum(QStringLiteral("Delay"))), lockout(g.colnum(QStringLiteral("LockOut"))) {}
+        : frequency(column(g, QStringLiteral("Frequency"))), tag(column(g, lists::AlphaTagHeader)),
+          mode(column(g, QStringLiteral("Mode"))), tone(column(g, QStringLiteral("PL/DPL"))),
+          attenuator(column(g, QStringLiteral("Attenuator"))),
+          delay(column(g, QStringLiteral("Delay"))), lockout(column(g, QStringLiteral("LockOut"))) {
+    }
 };
 
 bool isOn(const QString& text) {

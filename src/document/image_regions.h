@@ -38,6 +38,17 @@ inline void setCell(Grid& g, int row, int col, const QString& text) {
     if (col > 0) g.setText(row, col, text);
 }
 
+// The column of a header, as Grid::colnum finds it (case ignored), but
+// without the case-folding compare for headers of another length, which can
+// never match: the codecs look up some 700 headers per image.
+inline int column(const Grid& g, QStringView header) {
+    for (int c = 1; c < g.cols(); ++c) {
+        const QString& h = g.cellRef(0, c);
+        if (h.size() == header.size() && h.compare(header, Qt::CaseInsensitive) == 0) return c;
+    }
+    return -1;
+}
+
 // A cell's text without copying it; "" outside the grid (a missing column).
 inline const QString& cellText(const Grid& g, int row, int col) {
     static const QString none;

@@ -38,8 +38,8 @@ constexpr int TalkgroupTagsPerSystem = limits::TalkgroupsPerSystem * TextLength;
 struct TalkgroupColumns {
     int id, tag, lockout;
     explicit TalkgroupColumns(const Grid& g)
-        : id(g.colnum(QStringLiteral("Talkgroup"))), tag(g.colnum(lists::AlphaTagHeader)),
-          lockout(g.colnum(QStringLiteral("LockOut"))) {}
+        : id(column(g, QStringLiteral("Talkgroup"))), tag(column(g, lists::AlphaTagHeader)),
+          lockout(column(g, QStringLiteral("LockOut"))) {}
 };
 
 bool isOn(const QString& text) {
@@ -161,7 +161,7 @@ void encodeSystems(const ScannerDocument& doc, ImageWriter& w) {
         w.putByte(block + BandOptionsAt, bandOptions(t));
         // Lock-out bitmap: bit k of byte i is talkgroup 8·i + k + 1.
         const Grid& g = *doc.trunkgrid(s);
-        const int lockCol = g.colnum(QStringLiteral("LockOut"));
+        const int lockCol = column(g, QStringLiteral("LockOut"));
         uchar bits[LockoutBytes] = {};
         const int rows = std::min(g.rows() - 1, limits::TalkgroupsPerSystem);
         for (int tg = 1; tg <= rows; ++tg)
