@@ -302,8 +302,9 @@ double basicVal(const QString& text) {
             num += exp;
         }
     }
-    const double v = std::strtod(num.c_str(), nullptr);
-    return std::isfinite(v) ? v : 0.0;
+    // A number too large for a double reads as infinity with its sign, so a
+    // long run of typed digits still clamps to a column's upper limit.
+    return std::strtod(num.c_str(), nullptr);
 }
 
 } // namespace uvo

@@ -98,7 +98,8 @@ enum class ToneKind { Ctcss, Dcs, Nac, Auto };
 // The numeric value of a text the way BASIC's Val() reads it: blanks, tabs and
 // line feeds are skipped anywhere, then an optional sign, digits, an optional
 // decimal part and exponent; reading stops at the first other character. No
-// number at the start gives 0.
+// number at the start gives 0; a number beyond the range of a double gives
+// infinity with its sign.
 [[nodiscard]] double basicVal(const QString& text);
 
 } // namespace uvo

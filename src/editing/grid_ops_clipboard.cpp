@@ -60,6 +60,8 @@ void g_cut(EditingState& st, Grid* grid) {
         logMissing(st, DefaultLabel);
         return;
     }
+    // Without a clipboard the cut text would be lost.
+    if (!st.ui) return;
     g_copy(st, grid);
     const DataRange sel = selectedData(*grid);
     if (sel.empty()) return;

@@ -3,6 +3,7 @@
 #include "editing/grid_ops.h"
 #include "editing/grid_ops_internal.h"
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -130,8 +131,9 @@ void g_r_elines(EditingState& st, Grid* grid, Grid* /*scratch*/, bool shrink, bo
     // A line that counts as empty loses whatever its other cells held.
     from.resize(lines, -1);
     grid->rearrangeLines(1, from);
-    // Shrinking leaves one empty line after the kept ones to type into.
-    if (shrink) grid->setRows(kept + 2);
+    // Shrinking leaves one empty line after the kept ones to type into, but
+    // never grows a full grid: its size may be the scanner's bank size.
+    if (shrink) grid->setRows(std::min(kept + 2, grid->rows()));
     grid->setCursor(1, 1);
 }
 

@@ -69,6 +69,10 @@ TEST(NumberColumns, ClampingTable) {
         SCOPED_TRACE(std::string(c.header) + " / " + c.typed);
         EXPECT_EQ(s(clampNumber(c.header, c.typed)), c.expected);
     }
+    // More digits than a double holds still clamp to the limits.
+    const QString huge(400, QLatin1Char('9'));
+    EXPECT_EQ(s(clampNumber("LCN", huge)), "30");
+    EXPECT_EQ(s(clampNumber("Unit ID", "-" + huge)), "1");
 }
 
 TEST(NumberColumns, EmptyTextStaysEmpty) {

@@ -33,6 +33,14 @@ TEST_F(GridOps, CutCopiesThenEmptiesTheSelection) {
     EXPECT_EQ(line(*g, 2), QStringList({"4", "", "", ""}));
 }
 
+TEST_F(GridOps, CutWithoutAClipboardKeepsTheCells) {
+    auto g = makeGrid(Cols4, 2, {{"1", "2", "3"}});
+    g->select(1, 1, 1, 3);
+    st.ui = nullptr;
+    g_cut(st, g.get());
+    EXPECT_EQ(line(*g, 1), QStringList({"1", "2", "3", ""}));
+}
+
 TEST_F(GridOps, CopyThenPasteElsewhereRoundTrips) {
     auto g = makeGrid(Cols4, 6, {{"1", "2", "3"}, {"4", "5", "6"}});
     g->select(1, 1, 2, 3);

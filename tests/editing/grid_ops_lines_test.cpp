@@ -161,6 +161,12 @@ TEST_F(GridOps, RemoveEmptyLinesShrinksToKeptLinesAndOneEmptyLine) {
     g_r_elines(st, empty.get(), nullptr, true, false);
     EXPECT_EQ(empty->rows(), 2);
 
+    // A full grid has no room for the empty line and keeps its size.
+    auto full = makeGrid(Channel, 3, {{"1"}, {"2"}, {"3"}});
+    g_r_elines(st, full.get(), nullptr, true, false);
+    EXPECT_EQ(full->rows(), 4);
+    EXPECT_EQ(column(*full, 1), QStringList({"1", "2", "3"}));
+
     auto headerOnly = makeGrid(Channel, 0);
     g_r_elines(st, headerOnly.get(), nullptr, true, false);
     EXPECT_EQ(headerOnly->rows(), 1);
