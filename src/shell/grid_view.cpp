@@ -28,6 +28,24 @@ QStringList defaultBankNames() {
     return names;
 }
 
+bool isModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void fillGridPopupMenu(QMenu* menu, const QStringList& banks) {
@@ -206,6 +224,12 @@ void GridView::moveCursor(int dRow, int dCol, bool extend) {
     jumpCursor(r, c, extend);
 }
 
+int GridView::visibleColumnFrom(int col, int step) const {
+    for (; col >= 1 && col < grid_->cols(); col += step)
+        if (!grid_->colHidden(col)) return col;
+    return -1;
+}
+
 void GridView::jumpCursor(int row, int col, bool extend) {
     row = std::clamp(row, 1, std::max(grid_->rows() - 1, 1));
     col = std::clamp(col, 1, std::max(grid_->cols() - 1, 1));
@@ -218,6 +242,12 @@ void GridView::jumpCursor(int row, int col, bool extend) {
 void GridView::keyPressEvent(QKeyEvent* event) {
     if (!grid_ || grid_->rows() < 2 || grid_->cols() < 2) {
         QTableView::keyPressEvent(event);
+        return;
+    }
+    // A modifier pressed in the open edit box (Shift for a capital) comes
+    // here unhandled; it must not end the edit.
+    if (isModifierKey(event->key())) {
+        event->ignore();
         return;
     }
     if (isEditing()) finishEdit(true);
@@ -270,15 +300,16 @@ void GridView::keyPressEvent(QKeyEvent* event) {
                    grid_->cols() - 1, shift);
         return;
     case Qt::Key_Tab:
-        // At the last column Tab leaves the grid, so keyboard users get out.
-        if (grid_->col() >= grid_->cols() - 1 || !state_) {
+        // At the last shown column Tab leaves the grid, so keyboard users get
+        // out (hidden columns at the end would otherwise hold them here).
+        if (!state_ || visibleColumnFrom(grid_->col() + 1, +1) < 0) {
             event->ignore();
             return;
         }
         g_move_right(*state_, grid_);
         return;
     case Qt::Key_Backtab:
-        if (grid_->col() <= 1) {
+        if (visibleColumnFrom(grid_->col() - 1, -1) < 0) {
             event->ignore();
             return;
         }

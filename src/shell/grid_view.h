@@ -90,6 +90,8 @@ class GridView : public QTableView {
     [[nodiscard]] QModelIndex modelIndex(int row, int col) const;
     void moveCursor(int dRow, int dCol, bool extend);
     void jumpCursor(int row, int col, bool extend);
+    // First shown column from `col` going by `step`; -1 when there is none.
+    [[nodiscard]] int visibleColumnFrom(int col, int step) const;
     void clickCell();
     void openEditor(const CellEditor& editor, const QString& typed);
     bool applyShortcut(const QString& key);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +88,26 @@ TEST_F(GridViewFixture, TypingStartsAnEditAndEnterCommitsAndGoesToTheNextLine) {
     EXPECT_EQ(focused(), &view);
     EXPECT_TRUE(doc.modified());
     EXPECT_EQ(status.last().at(0).toString(), "");
+}
+
+TEST_F(GridViewFixture, ModifierKeysWhileTypingKeepTheEdit) {
+    // A real keyboard sends Shift (or Caps Lock, AltGr) as keys of their own
+    // before the capital; the box is the focus widget and ignores them.
+    grid->setCursor(1, Tag);
+    type("Main ");
+    ASSERT_TRUE(view.editors()->isTextOpen());
+    for (Qt::Key modifier : {Qt::Key_Shift, Qt::Key_CapsLock, Qt::Key_AltGr, Qt::Key_Control}) {
+        QKeyEvent press(QEvent::KeyPress, modifier, Qt::NoModifier);
+        QApplication::sendEvent(focused(), &press);
+    }
+    QTest::keyPress(focused(), Qt::Key_Shift);
+    QTest::keyClick(focused(), 'S', Qt::ShiftModifier);
+    QTest::keyRelease(focused(), Qt::Key_Shift, Qt::ShiftModifier);
+    type("t");
+    ASSERT_TRUE(view.editors()->isTextOpen());
+    EXPECT_EQ(box()->text(), "Main St");
+    key(Qt::Key_Return);
+    EXPECT_EQ(grid->text(1, Tag), "Main St");
 }
 
 TEST_F(GridViewFixture, TabCommitsTheFormattedValueAndMovesRight) {

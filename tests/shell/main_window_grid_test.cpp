@@ -176,3 +176,23 @@ TEST_F(WindowGridTest, BanksAndViewsAreReachedFromTheKeyboard) {
     QTest::keyClick(focused(), Qt::Key_3, Qt::ControlModifier);
     EXPECT_EQ(w.currentView(), View::Settings);
 }
+
+TEST_F(WindowGridTest, TabLeavesTheGridAtItsLastShownColumn) {
+    // "Standard" hides "Comments", the last column: LockOut is the last one shown.
+    w.runCommand("View", "Standard");
+    ASSERT_TRUE(grid->colHidden(8));
+    click(1, LockOut);
+    key(Qt::Key_Tab);
+    EXPECT_NE(focused(), view);
+    EXPECT_EQ(grid->col(), LockOut);
+    // Shift+Tab at the first column leaves it backwards.
+    click(1, Freq);
+    view->finishEdit(false);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(grid->col(), Tag);
+    EXPECT_EQ(focused(), view);
+    key(Qt::Key_Backtab);
+    key(Qt::Key_Backtab);
+    EXPECT_NE(focused(), view);
+    EXPECT_EQ(grid->col(), Freq);
+}
