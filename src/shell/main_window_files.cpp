@@ -6,6 +6,7 @@
 #include "document/file_commands.h"
 #include "document/interaction.h"
 #include "editing/document_history.h"
+#include "editing/grid_ops.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -20,6 +21,9 @@ void MainWindow::updateCaption() {
 // otherwise an unmodified document is what is on disk now.
 void MainWindow::afterFileCommand(bool replaced) {
     if (replaced) {
+        // A loaded document arrives without the line banding the grids start with.
+        for (Grid* g : doc_.grids())
+            g_band_rows(editing_, g, true);
         history_->clear();
         editing_.currentGrid = nullptr;
         refreshViews();

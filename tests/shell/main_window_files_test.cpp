@@ -66,6 +66,9 @@ TEST_F(WindowFilesTest, OpenEditSaveAndTheCaption) {
     EXPECT_FALSE(w.document().modified());
     EXPECT_EQ(w.history().count(), 0);
     EXPECT_TRUE(ui.questions.empty()); // nothing to lose yet
+    // Lines stay banded as they were before the load.
+    EXPECT_NE(w.document().convgrid(0)->cellBackground(1, 1),
+              w.document().convgrid(0)->cellBackground(2, 1));
 
     Grid* g = w.document().convgrid(0);
     w.setCurrentGrid(g);
