@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
 
@@ -43,15 +44,26 @@ int main(int argc, char** argv) {
         else
             args << a;
     }
+    // A lone existing file (as a file manager passes it) opens in the window.
+    QString openPath;
+    if (args.size() == 2 && !args[1].startsWith(QLatin1Char('-')) && QFileInfo(args[1]).isFile()) {
+        openPath = QFileInfo(args[1]).absoluteFilePath();
+        args.removeLast();
+    }
     if (uvo::cli::wantsCli(args)) {
         QCoreApplication app(argc, argv);
         return uvo::cli::run(args);
     }
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vorel"));
-    uvo::MainWindow window;
+    uvo::StartupOptions options;
+    // The file asked for replaces the autoload file.
+    if (!openPath.isEmpty()) options.autoLoad = false;
+    uvo::MainWindow window(nullptr, options);
     QuitAfterPaint quitter(clock);
     if (quitAfterShow) window.installEventFilter(&quitter);
     window.show();
+    if (!openPath.isEmpty())
+        QTimer::singleShot(0, &window, [&window, openPath] { window.loadFile(openPath); });
     return app.exec();
 }
