@@ -28,8 +28,9 @@ bool isHelp(const QString& a) {
 
 int usage() {
     out(QStringLiteral(
-        "Usage: uvo96 [--version | --help | COMMAND [ARGS]]\n"
-        "Without arguments the editor window opens.\n"
+        "Usage: uvo96 [FILE | --version | --help | COMMAND [ARGS]]\n"
+        "Without arguments the editor window opens; with one existing FILE it opens\n"
+        "that file in the window.\n"
         "Commands:\n"
         "  convert IN OUT   convert a .bin, .rsf or .p96 file into a .bin or .rsf file\n"
         "  show FILE        print a .bin, .rsf or .p96 file as .rsf text\n"
