@@ -84,6 +84,12 @@ bool Grid::setText(int r, int c, QString&& value) {
     return true;
 }
 
+void Grid::replaceText(int r, int c, QString&& value) {
+    if (!validCell(r, c)) return;
+    cells_[at(r, c)] = std::move(value);
+    cellChanged(r, c);
+}
+
 void Grid::cellChanged(int r, int c) {
     notifyCell(r, c);
     // Bulk loaders block signals and announce their changes once.

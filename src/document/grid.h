@@ -43,6 +43,9 @@ class Grid : public QAbstractTableModel {
     // Returns false (and changes nothing) for a cell outside the grid.
     bool setText(int r, int c, const QString& value);
     bool setText(int r, int c, QString&& value);
+    // For bulk loaders that have already compared the cell with `value` and
+    // found it different: stores it without comparing again.
+    void replaceText(int r, int c, QString&& value);
     // Header row helpers.
     void setHeaders(const QStringList& headers); // columns 1.. ; resizes cols
     [[nodiscard]] QString header(int c) const { return text(0, c); }

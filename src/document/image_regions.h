@@ -32,7 +32,7 @@ void decodeSettings(const ImageReader& r, ScannerDocument& doc);
 // alone (no QString is built for it); a column that is missing (-1) is skipped.
 inline void setCell(Grid& g, int row, int col, const ShortText& text) {
     if (g.validCell(row, col) && col > 0 && !text.sameAs(g.cellRef(row, col)))
-        g.setText(row, col, text.toString());
+        g.replaceText(row, col, text.toString());
 }
 inline void setCell(Grid& g, int row, int col, const QString& text) {
     if (col > 0) g.setText(row, col, text);
