@@ -9,6 +9,7 @@
 #include "editing/grid_ops_internal.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 namespace uvo {
 
@@ -82,16 +83,22 @@ int g_paste_frequencies(EditingState& st, Grid* grid) {
     return writeFrequencyColumn(st, grid, parseFrequencyPaste(st.ui->clipboardText()));
 }
 
-ConvertResult g_convert_decimal(EditingState& st, Grid* grid) {
+namespace {
+// Rewrites every talkgroup cell that `convert` turns into another form; cells
+// already in the target form are left alone, cells it cannot convert are
+// counted and reported.
+template <typename AlreadyConverted, typename Convert>
+ConvertResult convertTalkgroups(EditingState& st, Grid* grid, AlreadyConverted done,
+                                Convert convert) {
     ConvertResult result;
     if (!checkGrid(st, grid)) return result;
     const int col = grid->colnum(QStringLiteral("Talkgroup"));
     if (col < 0) return result;
     for (int r = 1; r < grid->rows(); ++r) {
         const QString cell = grid->text(r, col).trimmed();
-        if (cell.isEmpty() || isDecimalId(cell)) continue;
-        if (const auto word = edacs::fromAfs(cell)) {
-            grid->setText(r, col, QString::number(*word));
+        if (cell.isEmpty() || done(cell)) continue;
+        if (const std::optional<QString> converted = convert(cell)) {
+            grid->setText(r, col, *converted);
             ++result.converted;
         } else {
             ++result.skipped;
@@ -101,25 +108,25 @@ ConvertResult g_convert_decimal(EditingState& st, Grid* grid) {
     reportSkipped(st, result.skipped);
     return result;
 }
+} // namespace
+
+ConvertResult g_convert_decimal(EditingState& st, Grid* grid) {
+    return convertTalkgroups(
+        st, grid, [](const QString& cell) { return isDecimalId(cell); },
+        [](const QString& cell) -> std::optional<QString> {
+            if (const auto word = edacs::fromAfs(cell)) return QString::number(*word);
+            return std::nullopt;
+        });
+}
 
 ConvertResult g_convert_afs(EditingState& st, Grid* grid) {
-    ConvertResult result;
-    if (!checkGrid(st, grid)) return result;
-    const int col = grid->colnum(QStringLiteral("Talkgroup"));
-    if (col < 0) return result;
-    for (int r = 1; r < grid->rows(); ++r) {
-        const QString cell = grid->text(r, col).trimmed();
-        if (cell.isEmpty() || edacs::fromAfs(cell)) continue;
-        if (isDecimalId(cell) && cell.toInt() <= 2047) {
-            grid->setText(r, col, edacs::toAfs(cell.toInt()));
-            ++result.converted;
-        } else {
-            ++result.skipped;
-        }
-    }
-    if (result.converted > 0) markModified(st);
-    reportSkipped(st, result.skipped);
-    return result;
+    return convertTalkgroups(
+        st, grid, [](const QString& cell) { return edacs::fromAfs(cell).has_value(); },
+        [](const QString& cell) -> std::optional<QString> {
+            // The aa-ffs form holds IDs up to 2047; larger ones would be mangled.
+            if (isDecimalId(cell) && cell.toInt() <= 2047) return edacs::toAfs(cell.toInt());
+            return std::nullopt;
+        });
 }
 
 void g_split_comments(EditingState& st, Grid* grid) {
