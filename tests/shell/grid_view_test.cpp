@@ -16,7 +16,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "shell_test_support.h"
+
 using namespace uvo;
+using namespace uvo::test;
 
 namespace {
 
@@ -47,15 +50,6 @@ struct GridViewFixture : ::testing::Test {
     QRect cellRect(int r, int c) const { return view.visualRect(grid->index(r - 1, c - 1)); }
     void click(int r, int c) {
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellRect(r, c).center());
-    }
-    // Keys go where the user's would: to the widget that has the focus.
-    static QWidget* focused() { return QApplication::focusWidget(); }
-    static void type(const QString& text) {
-        for (QChar ch : text)
-            QTest::keyClick(focused(), ch.toLatin1());
-    }
-    static void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
-        QTest::keyClick(focused(), k, mods);
     }
     QLineEdit* box() const { return view.editors()->textBox(); }
 };

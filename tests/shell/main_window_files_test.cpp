@@ -18,21 +18,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include "shell_test_support.h"
 
 using namespace uvo;
+using uvo::test::quietStart;
 
 namespace {
-
-StartupOptions quietStart() {
-    StartupOptions o;
-    o.useSettingsStore = false;
-    o.createFolders = false;
-    o.autoLoad = false;
-    return o;
-}
 
 struct WindowFilesTest : ::testing::Test {
     QTemporaryDir dir;

@@ -12,11 +12,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include "shell_test_support.h"
 
 using namespace uvo;
+using namespace uvo::test;
 
 namespace {
 
@@ -24,13 +23,7 @@ constexpr int Freq = 1, Tag = 2, LockOut = 7;
 
 struct WindowGridTest : ::testing::Test {
     ScriptedInteraction ui;
-    MainWindow w{&ui, [] {
-                     StartupOptions o;
-                     o.useSettingsStore = false;
-                     o.createFolders = false;
-                     o.autoLoad = false;
-                     return o;
-                 }()};
+    MainWindow w{&ui, test::quietStart()};
     ScannerDocument& doc = w.document();
     Grid* grid = doc.convgrid(0);
     GridView* view = nullptr;
@@ -45,14 +38,6 @@ struct WindowGridTest : ::testing::Test {
     QPoint cell(int r, int c) const { return view->visualRect(grid->index(r - 1, c - 1)).center(); }
     void click(int r, int c) {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell(r, c));
-    }
-    static QWidget* focused() { return QApplication::focusWidget(); }
-    static void type(const QString& text) {
-        for (QChar ch : text)
-            QTest::keyClick(focused(), ch.toLatin1());
-    }
-    static void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
-        QTest::keyClick(focused(), k, mods);
     }
 };
 

@@ -19,22 +19,12 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include "shell_test_support.h"
 
 using namespace uvo;
+using uvo::test::quietStart;
 
 namespace {
-
-StartupOptions quietStart() {
-    StartupOptions o;
-    o.useSettingsStore = false;
-    o.createFolders = false;
-    o.autoLoad = false;
-    return o;
-}
 
 // Closes whatever modal dialog a command opens, so the walk never blocks.
 void closeDialogsSoon() {
