@@ -5,7 +5,8 @@
 #include "document/interaction.h"
 #include "document/native_files.h"
 #include "document/scanner_document.h"
-#include "shell/settings_store.h"
+#include "session/user_settings.h"
+#include "settings/settings_store.h"
 
 #include <cstdio>
 
@@ -87,11 +88,11 @@ Options parse(const QStringList& args) {
 
 // Loads `path` into `doc` through the same commands the window uses.
 bool load(DocumentFiles& files, QuietInteraction& ui, const QString& path, bool dts96) {
-    const SettingsStore settings;
+    const SettingsStore settings(userSettingsFile());
     ui.clear();
     files.setDts96(dts96 || settings.dts96Model());
     // A malformed link table in the settings is reported with the other warnings.
-    files.setLinkTable(settings.linkTable(&ui));
+    files.setLinkTable(linkTableSetting(settings, &ui));
     const FileResult r = files.laad_file(path);
     if (!r.ok) {
         err(QStringLiteral("uvo96: %1").arg(r.error));

@@ -4,11 +4,11 @@
 #include "document/file_commands.h"
 #include "editing/document_history.h"
 #include "editing/grid_ops.h"
-#include "shell/qt_interaction.h"
+#include "widgets/qt_interaction.h"
 #include "shell/settings_panel.h"
 #include "shell/settings_panel_limits.h"
 #include "shell/settings_panel_search.h"
-#include "shell/settings_store.h"
+#include "settings/settings_store.h"
 #include "shell/trunk_panel.h"
 
 #include <QApplication>

@@ -5,7 +5,8 @@
 
 #include "document/file_commands.h"
 #include "shell/settings_panel.h"
-#include "shell/settings_store.h"
+#include "session/user_settings.h"
+#include "settings/settings_store.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,14 +53,14 @@ void MainWindow::loadSettings() {
     bool browserShown = true;
     if (startupOptions_.useSettingsStore) {
         store_ = startupOptions_.settingsFile.isEmpty()
-                     ? std::make_unique<SettingsStore>()
+                     ? std::make_unique<SettingsStore>(userSettingsFile())
                      : std::make_unique<SettingsStore>(startupOptions_.settingsFile);
         const SettingsStore& s = *store_;
         for (int i = 0; i < setting::OptionSlots; ++i)
             options_[i] = s.GetSetting(setting::optionKey(i), setting::optionDefault(i),
                                        QString::fromLatin1(setting::OptionsSection));
         setDtsModel(s.dts96Model());
-        files_->setLinkTable(s.linkTable(ui_));
+        files_->setLinkTable(linkTableSetting(s, ui_));
         autoCheckAction_->setChecked(s.get(setting::checkupdates) == QLatin1String("True"));
         browserShown = s.get(setting::browser_show) != QLatin1String("False");
         browserWidth_ = std::max(60, toPixels(s.get(setting::browser_left), browserWidth_));

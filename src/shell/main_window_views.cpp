@@ -5,7 +5,7 @@
 #include "document/interaction.h"
 #include "document/value_lists.h"
 #include "editing/grid_ops.h"
-#include "shell/grid_view.h"
+#include "widgets/grid_view.h"
 #include "shell/settings_panel.h"
 #include "shell/settings_panel_limits.h"
 #include "shell/settings_panel_search.h"

@@ -1,6 +1,6 @@
 #include "document/native_files.h"
 #include "document/scanner_document.h"
-#include "shell/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QCoreApplication>
 #include <QFile>

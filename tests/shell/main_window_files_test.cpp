@@ -5,7 +5,7 @@
 #include "editing/document_history.h"
 #include "shell/main_window.h"
 #include "shell/settings_panel.h"
-#include "shell/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QAction>
 #include <QApplication>

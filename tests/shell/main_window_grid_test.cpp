@@ -1,7 +1,7 @@
 // The window's grids driven with mouse and keyboard, as a user works them.
 #include "document/interaction.h"
 #include "editing/document_history.h"
-#include "shell/grid_view.h"
+#include "widgets/grid_view.h"
 #include "shell/main_window.h"
 
 #include <QAction>

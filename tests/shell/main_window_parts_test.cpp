@@ -1,6 +1,6 @@
 // Pieces of the window that need no window: the file-dialog filter, the
 // digit strings of the service searches, the Qt side of Interaction.
-#include "shell/qt_interaction.h"
+#include "widgets/qt_interaction.h"
 #include "shell/settings_panel_search.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Screenshots of the main window for review (scripts/screenshots.sh). Runs
 // only when UVO96_SHOTS_DIR names the folder to write to.
 #include "document/interaction.h"
-#include "shell/cell_editors.h"
-#include "shell/grid_view.h"
+#include "widgets/cell_editors.h"
+#include "widgets/grid_view.h"
 #include "shell/main_window.h"
 #include "shell/trunk_panel.h"
 

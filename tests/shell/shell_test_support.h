@@ -1,17 +1,8 @@
 #pragma once
-// Helpers shared by the window and grid-view tests.
+// Helpers shared by the window tests.
 
 #include "shell/main_window.h"
-
-#include <QApplication>
-#include <QString>
-#include <QTest>
-#include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include "support/widget_keys.h"
 
 namespace uvo::test {
 
@@ -22,18 +13,6 @@ inline StartupOptions quietStart() {
     o.createFolders = false;
     o.autoLoad = false;
     return o;
-}
-
-// Keys go where the user's would: to the widget that has the focus.
-inline QWidget* focused() {
-    return QApplication::focusWidget();
-}
-inline void type(const QString& text) {
-    for (QChar ch : text)
-        QTest::keyClick(focused(), ch.toLatin1());
-}
-inline void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) {
-    QTest::keyClick(focused(), k, mods);
 }
 
 } // namespace uvo::test

@@ -1,11 +1,11 @@
-#include "shell/grid_view.h"
+#include "widgets/grid_view.h"
 
 #include "document/grid.h"
 #include "document/interaction.h"
 #include "editing/cell_edit.h"
 #include "editing/document_history.h"
 #include "editing/grid_ops.h"
-#include "shell/cell_editors.h"
+#include "widgets/cell_editors.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

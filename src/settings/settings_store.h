@@ -7,16 +7,12 @@
 // character of what it finds, or of the default (which carries the marker
 // too: "100x" means 100) when nothing is stored.
 
-#include "document/image_codec.h"
-
 #include <QString>
 #include <memory>
 
 class QSettings;
 
 namespace uvo {
-
-class Interaction;
 
 // One setting: section ("" = top level), key and default with its marker.
 struct SettingKey {
@@ -68,10 +64,11 @@ constexpr const char* OptionsSection = "options";
 
 class SettingsStore {
   public:
-    // The user's store for the running edition.
-    SettingsStore();
-    // A store in the INI file `iniPath` (tests, portable use).
+    // The store in the INI file `iniPath`; userFile() names the user's own.
     explicit SettingsStore(const QString& iniPath);
+    // The user's INI file of an edition: organisation "Vorel", application =
+    // the edition's program name, under the user's XDG config folder.
+    [[nodiscard]] static QString userFile(const QString& programName);
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -86,9 +83,6 @@ class SettingsStore {
     // The DTS-96 model switch ("com" / "model" is "1").
     [[nodiscard]] bool dts96Model() const;
     void setDts96Model(bool on);
-    // The link table from "com" / "linktable"; the built-in table when the
-    // setting is empty, and also (after telling the user) when it is malformed.
-    [[nodiscard]] codec::LinkTable linkTable(Interaction* ui = nullptr) const;
 
     // Where the values live, and writing them out now.
     [[nodiscard]] QString fileName() const;

@@ -1,11 +1,11 @@
-#include "shell/grid_view.h"
+#include "widgets/grid_view.h"
 
 #include "document/interaction.h"
 #include "document/scanner_document.h"
 #include "document/value_lists.h"
 #include "editing/document_history.h"
 #include "editing/editing_state.h"
-#include "shell/cell_editors.h"
+#include "widgets/cell_editors.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -16,7 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "shell_test_support.h"
+#include "support/widget_keys.h"
 
 using namespace uvo;
 using namespace uvo::test;

@@ -1,4 +1,4 @@
-#include "shell/cell_editors.h"
+#include "widgets/cell_editors.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>

@@ -1,7 +1,4 @@
-#include "shell/settings_store.h"
-
-#include "document/edition.h"
-#include "document/interaction.h"
+#include "settings/settings_store.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -35,9 +32,11 @@ QString trimBlanks(const QString& s) {
 }
 } // namespace
 
-SettingsStore::SettingsStore()
-    : s_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                     QStringLiteral("Vorel"), edition::current().programName)) {}
+QString SettingsStore::userFile(const QString& programName) {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vorel"),
+                     programName)
+        .fileName();
+}
 
 SettingsStore::SettingsStore(const QString& iniPath)
     : s_(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
@@ -78,21 +77,6 @@ bool SettingsStore::dts96Model() const {
 
 void SettingsStore::setDts96Model(bool on) {
     save(setting::model, on ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-codec::LinkTable SettingsStore::linkTable(Interaction* ui) const {
-    const QString hex = get(setting::linktable).trimmed();
-    codec::LinkTable key = codec::defaultLinkTable();
-    if (hex.isEmpty()) return key;
-    if (!codec::parseLinkTable(hex, key)) {
-        if (ui)
-            ui->message(QStringLiteral("The link table in the settings (section \"com\", key "
-                                       "\"linktable\") is not 128 hexadecimal digits; the "
-                                       "built-in table is used."),
-                        edition::current().programName, Icon::Warning);
-        return codec::defaultLinkTable();
-    }
-    return key;
 }
 
 QString SettingsStore::fileName() const {

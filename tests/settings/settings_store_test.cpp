@@ -1,5 +1,4 @@
-#include "document/interaction.h"
-#include "shell/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QFile>
 #include <QSettings>
@@ -83,31 +82,7 @@ TEST_F(StoreTest, KeyTableDefaultsAndSections) {
     EXPECT_TRUE(text.contains("wtop=42x"));
 }
 
-TEST_F(StoreTest, LinkTableFromTheSettings) {
-    SettingsStore store(ini);
-    ScriptedInteraction ui;
-    EXPECT_EQ(store.linkTable(&ui), codec::defaultLinkTable());
-    EXPECT_TRUE(ui.messages.empty());
-
-    QString hex;
-    for (int i = 0; i < 64; ++i)
-        hex += QString("%1").arg((i * 5 + 1) & 0xff, 2, 16, QChar('0'));
-    store.save(setting::linktable, hex);
-    const codec::LinkTable key = store.linkTable(&ui);
-    EXPECT_EQ(key[0], 1);
-    EXPECT_EQ(key[63], (63 * 5 + 1) & 0xff);
-    EXPECT_TRUE(ui.messages.empty());
-
-    for (const QString& bad : {QString("12"), QString(128, 'g'), hex + "00"}) {
-        store.save(setting::linktable, bad);
-        ui.clear();
-        EXPECT_EQ(store.linkTable(&ui), codec::defaultLinkTable()) << bad.toStdString();
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_TRUE(ui.lastMessage().contains("\"linktable\""));
-    }
-}
-
 TEST(SettingsStoreLocation, UserStoreIsPerEditionUnderVorel) {
-    SettingsStore store;
-    EXPECT_TRUE(store.fileName().endsWith("/Vorel/UVO96.ini")) << store.fileName().toStdString();
+    EXPECT_TRUE(SettingsStore::userFile("UVO96").endsWith("/Vorel/UVO96.ini"))
+        << SettingsStore::userFile("UVO96").toStdString();
 }

@@ -1,4 +1,4 @@
-#include "shell/qt_interaction.h"
+#include "widgets/qt_interaction.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,0 +1,28 @@
+#include "session/user_settings.h"
+
+#include "document/edition.h"
+#include "document/interaction.h"
+#include "settings/settings_store.h"
+
+namespace uvo {
+
+QString userSettingsFile() {
+    return SettingsStore::userFile(edition::current().programName);
+}
+
+codec::LinkTable linkTableSetting(const SettingsStore& store, Interaction* ui) {
+    const QString hex = store.get(setting::linktable).trimmed();
+    codec::LinkTable key = codec::defaultLinkTable();
+    if (hex.isEmpty()) return key;
+    if (!codec::parseLinkTable(hex, key)) {
+        if (ui)
+            ui->message(QStringLiteral("The link table in the settings (section \"com\", key "
+                                       "\"linktable\") is not 128 hexadecimal digits; the "
+                                       "built-in table is used."),
+                        edition::current().programName, Icon::Warning);
+        return codec::defaultLinkTable();
+    }
+    return key;
+}
+
+} // namespace uvo
