@@ -2,6 +2,7 @@
 // showing it (load, decode, refresh of every control, one paint).
 #include "document/file_commands.h"
 #include "document/interaction.h"
+#include "document/scanner_document.h"
 #include "shell/main_window.h"
 
 #include <QApplication>

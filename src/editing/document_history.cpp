@@ -135,12 +135,14 @@ bool DocumentHistory::redo() {
 void DocumentHistory::restore(const Snapshot& target, const Snapshot& cursorFrom) {
     restoring_ = true;
     const Snapshot now = capture();
+    restoredGrids_.clear();
     {
         ScannerDocument::LoadGuard guard(*doc_);
         for (size_t i = 0; i < grids_.size(); ++i) {
             const GridCapture& want = *target.grids[i];
             if (now.grids[i] == target.grids[i] || *now.grids[i] == want) continue;
             Grid* g = grids_[i];
+            restoredGrids_.push_back(g);
             const bool was = g->redraw();
             g->setRedraw(false);
             g->setRows(want.rows);

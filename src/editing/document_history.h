@@ -56,6 +56,8 @@ class DocumentHistory : public QObject {
     [[nodiscard]] int limit() const { return limit_; }
 
     [[nodiscard]] ScannerDocument* document() const { return doc_; }
+    // The grids the last undo or redo rewrote, in document order.
+    [[nodiscard]] const std::vector<Grid*>& restoredGrids() const { return restoredGrids_; }
 
   Q_SIGNALS:
     // Steps were added, undone, redone or dropped (menu captions may change).
@@ -93,6 +95,7 @@ class DocumentHistory : public QObject {
     int pos_ = 0; // steps applied
     std::optional<Snapshot> saved_;
     int limit_ = DefaultLimit;
+    std::vector<Grid*> restoredGrids_;
     int depth_ = 0;
     bool restoring_ = false;
 };

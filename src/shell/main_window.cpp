@@ -2,40 +2,51 @@
 
 #include "document/edition.h"
 #include "document/file_commands.h"
+#include "document/interaction.h"
 #include "editing/document_history.h"
-#include "editing/grid_ops.h"
-#include "widgets/qt_interaction.h"
+#include "session/user_settings.h"
+#include "settings/settings_store.h"
+#include "shell/browser_pane.h"
+#include "shell/column_sets.h"
+#include "shell/command_menus.h"
+#include "shell/command_table.h"
+#include "shell/customize_view_dialog.h"
+#include "shell/edit_commands.h"
+#include "shell/frequency_page.h"
+#include "shell/grid_view_set.h"
+#include "shell/help_commands.h"
+#include "shell/menu_layout.h"
 #include "shell/settings_panel.h"
 #include "shell/settings_panel_limits.h"
 #include "shell/settings_panel_search.h"
-#include "settings/settings_store.h"
+#include "shell/talkgroup_page.h"
 #include "shell/trunk_panel.h"
+#include "shell/window_settings.h"
+#include "widgets/grid_view.h"
+#include "widgets/qt_interaction.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
-#include <QHBoxLayout>
+#include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QMenu>
-#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
-#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace uvo {
 
 namespace {
-constexpr int OptionSlots = 51;
 constexpr QSize DesignedSize(1120, 720);
 
 QScrollArea* scrolled(QWidget* panel, QWidget* parent) {
@@ -45,10 +56,17 @@ QScrollArea* scrolled(QWidget* panel, QWidget* parent) {
     area->setFrameShape(QFrame::NoFrame);
     return area;
 }
+
+const QStringList& viewCaptions() {
+    static const QStringList names{"Frequencies", "TalkGroups", "Settings", "Configuration",
+                                   "Search Limits"};
+    return names;
+}
 } // namespace
 
 MainWindow::MainWindow(Interaction* ui, StartupOptions options, QWidget* parent)
-    : QMainWindow(parent), startupOptions_(std::move(options)) {
+    : QMainWindow(parent), table_(std::make_unique<CommandTable>()),
+      startupOptions_(std::move(options)) {
     setObjectName(QStringLiteral("frm_main"));
     resize(DesignedSize);
     if (!ui) {
@@ -58,37 +76,60 @@ MainWindow::MainWindow(Interaction* ui, StartupOptions options, QWidget* parent)
     } else {
         ui_ = ui;
     }
-    editing_.ui = ui_;
-    editing_.document = &doc_;
-    editing_.autoExtend = false; // fixed banks
-    editing_.alphaTagColumn = QStringLiteral("Alpha Tag");
-    editing_.alphaTagWidth = limits::AlphaTagLength;
-    history_ = new DocumentHistory(&doc_, this);
-    files_ = new DocumentFiles(doc_, *ui_, this);
-    connect(files_, &DocumentFiles::captionChanged, this, &QWidget::setWindowTitle);
-    for (int i = 0; i < OptionSlots; ++i)
-        options_ << QString();
-
+    session_ = new Session(*ui_, this);
+    buildMenuLayout(*table_);
+    menus_ = new CommandMenus(*table_, *ui_, this);
+    views_ = new GridViewSet(*session_, this);
+    views_->setPopupFiller([this](QMenu* menu) {
+        QStringList banks;
+        for (int b = 1; b <= limits::Banks; ++b)
+            banks << QStringLiteral("Bank %1").arg(b);
+        menus_->fillGridPopup(menu, banks);
+    });
     buildLayout();
-    buildMenus();
-    buildToolbar();
-    buildShortcuts();
-    buildStatusBar();
-    if (ownUi_) {
-        ownUi_->setStatusBar(statusBar());
-        ownUi_->setDiagnosticList(diagnostics_);
+    columns_ = std::make_unique<ColumnSets>(*session_, *views_);
+    windowSettings_ = std::make_unique<WindowSettings>(*this, *splitter_, *browser_, *columns_,
+                                                       session_->document());
+    editCommands_ = new EditCommands(*session_, *views_, [this] { return currentBank_; }, this);
+    connect(editCommands_, &EditCommands::talkgroupsConverted, this,
+            [this] { trunkPanel()->refresh(); });
+    registerCommands();
+    menus_->build();
+    // Banks from the keyboard, wherever the focus is.
+    for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto* a = new QAction(this);
+        a->setShortcut(QKeySequence(Qt::CTRL | key));
+        connect(a, &QAction::triggered, this,
+                [this, step] { selectBank((currentBank_ + step + limits::Banks) % limits::Banks); });
+        addAction(a);
     }
 
-    connect(&doc_, &ScannerDocument::valuesReset, this, [this] {
-        ++resets_;
-        refreshViews();
-    });
-    connect(&doc_, &ScannerDocument::modifiedChanged, this, [this](bool on) {
+    modifiedLabel_ = new QLabel(this);
+    modifiedLabel_->setObjectName(QStringLiteral("lbl_modified"));
+    modifiedLabel_->setMinimumWidth(
+        modifiedLabel_->fontMetrics().horizontalAdvance(QStringLiteral("Modified")) + 12);
+    statusBar()->addPermanentWidget(modifiedLabel_);
+    statusBar()->setObjectName(QStringLiteral("statusbar"));
+    if (ownUi_) {
+        ownUi_->setStatusBar(statusBar());
+        ownUi_->setDiagnosticList(diagnosticList());
+    }
+
+    connect(session_, &Session::documentReplaced, this, &MainWindow::documentReplaced);
+    connect(&document(), &ScannerDocument::modifiedChanged, this, [this](bool on) {
         modifiedLabel_->setText(on ? QStringLiteral("Modified") : QString());
     });
-    connect(history_, &DocumentHistory::changed, this, &MainWindow::updateUndoActions);
+    connect(&history(), &DocumentHistory::changed, this, &MainWindow::updateUndoActions);
+    connect(&files(), &DocumentFiles::captionChanged, this, &QWidget::setWindowTitle);
+    connect(session_, &Session::dts96ModelChanged, this, [this](bool on) {
+        if (settingsPanel_->dtsModel() != on) settingsPanel_->setDtsModel(on);
+    });
+    connect(session_, &Session::optionChanged, this, [this](OptionSlot slot) {
+        if (slot != OptionSlot::AutoLoad) return;
+        if (QAction* a = findAction(QStringLiteral("File"), QStringLiteral("AutoLoad Last File")))
+            a->setChecked(session_->optionOn(OptionSlot::AutoLoad));
+    });
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged);
-
     startup();
 }
 
@@ -101,212 +142,162 @@ void MainWindow::buildLayout() {
     splitter_ = new QSplitter(Qt::Horizontal, this);
     splitter_->setObjectName(QStringLiteral("splitter"));
     splitter_->setChildrenCollapsible(false);
-    splitter_->addWidget(buildBrowserPane());
+    browser_ = new BrowserPane(splitter_);
+    connect(browser_, &BrowserPane::chosen, this, &MainWindow::browserChosen);
+    connect(browser_, &BrowserPane::messageMenuRequested, this, [this](const QPoint& at) {
+        std::unique_ptr<QMenu> menu(menus_->popupMenu(MessageListPopup, this));
+        menu->exec(at);
+    });
+    splitter_->addWidget(browser_);
 
-    views_ = new QTabWidget(splitter_);
-    views_->setObjectName(QStringLiteral("tab_views"));
-    views_->addTab(buildFrequencyPage(), QStringLiteral("Frequencies"));
-    views_->addTab(buildTalkgroupPage(), QStringLiteral("TalkGroups"));
+    tabs_ = new QTabWidget(splitter_);
+    tabs_->setObjectName(QStringLiteral("tab_views"));
+    frequencyPage_ = new FrequencyPage(*session_, *views_, tabs_);
+    tabs_->addTab(frequencyPage_, QStringLiteral("Frequencies"));
+    talkgroupPage_ = new TalkgroupPage(*session_, *views_, tabs_);
+    tabs_->addTab(talkgroupPage_, QStringLiteral("TalkGroups"));
+    connect(frequencyPage_, &FrequencyPage::bankChosen, this, &MainWindow::selectBank);
+    connect(talkgroupPage_, &TalkgroupPage::bankChosen, this, &MainWindow::selectBank);
+    // A bank renamed or retyped shows at once in the tree and the heading.
+    connect(frequencyPage_, &FrequencyPage::bankEdited, this, [this] {
+        talkgroupPage_->refreshTitle();
+        updateBrowserNames();
+    });
+    connect(talkgroupPage_, &TalkgroupPage::systemEdited, this, [this] {
+        frequencyPage_->refreshHeader();
+        updateBrowserNames();
+    });
+    connect(frequencyPage_, &FrequencyPage::bankTabMenuRequested, this, [this](const QPoint& at) {
+        std::unique_ptr<QMenu> menu(menus_->popupMenu(BankTabPopup, this));
+        menu->exec(at);
+    });
 
     const EditHook hook = [this](const QString& name, const std::function<void()>& change) {
-        record(name, change);
+        session_->record(name, change);
     };
-    settingsPanel_ = new SettingsPanel(doc_);
+    ScannerDocument& doc = document();
+    settingsPanel_ = new SettingsPanel(doc);
     settingsPanel_->setEditHook(hook);
-    connect(settingsPanel_, &SettingsPanel::dtsModelChanged, this, &MainWindow::setDtsModel);
-    views_->addTab(scrolled(settingsPanel_, views_), QStringLiteral("Settings"));
-    searchPanel_ = new ServiceSearchPanel(doc_);
+    connect(settingsPanel_, &SettingsPanel::dtsModelChanged, session_, &Session::setDts96Model);
+    tabs_->addTab(scrolled(settingsPanel_, tabs_), QStringLiteral("Settings"));
+    searchPanel_ = new ServiceSearchPanel(doc);
     searchPanel_->setEditHook(hook);
-    views_->addTab(scrolled(searchPanel_, views_), QStringLiteral("Configuration"));
-    limitPanel_ = new LimitSearchPanel(doc_);
+    tabs_->addTab(scrolled(searchPanel_, tabs_), QStringLiteral("Configuration"));
+    limitPanel_ = new LimitSearchPanel(doc);
     limitPanel_->setEditHook(hook);
-    views_->addTab(scrolled(limitPanel_, views_), QStringLiteral("Search Limits"));
-    trunkPanel_->setEditHook(hook);
-    connect(views_, &QTabWidget::currentChanged, this, [this] { updateBrowserNames(); });
+    tabs_->addTab(scrolled(limitPanel_, tabs_), QStringLiteral("Search Limits"));
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateBrowserNames(); });
 
-    splitter_->addWidget(views_);
+    connect(views_, &GridViewSet::activated, this, &MainWindow::setCurrentGrid);
+    connect(views_, &GridViewSet::commandRequested, this, [this](Grid* grid, const QString& caption) {
+        setCurrentGrid(grid);
+        runGridCommand(caption);
+    });
+    connect(views_, &GridViewSet::editStatus, this, [this](const QString& text) {
+        if (text.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(text);
+    });
+
+    splitter_->addWidget(tabs_);
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({browserWidth_, DesignedSize.width() - browserWidth_});
+    splitter_->setSizes(
+        {WindowSettings::DefaultBrowserWidth, DesignedSize.width() - WindowSettings::DefaultBrowserWidth});
     setCentralWidget(splitter_);
-    fillBrowser();
 }
 
-QWidget* MainWindow::buildBrowserPane() {
-    browserSplit_ = new QSplitter(Qt::Vertical, this);
-    browserSplit_->setObjectName(QStringLiteral("browser_pane"));
-    browser_ = new QTreeWidget(browserSplit_);
-    browser_->setObjectName(QStringLiteral("tvw_browser"));
-    browser_->setHeaderHidden(true);
-    browser_->setRootIsDecorated(true);
-    connect(browser_, &QTreeWidget::itemActivated, this, &MainWindow::browserActivated);
-    connect(browser_, &QTreeWidget::itemClicked, this, &MainWindow::browserActivated);
-    // Arrow keys in the tree move through the views as well.
-    connect(browser_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* now) { browserActivated(now); });
-    auto* logPane = new QWidget(browserSplit_);
-    auto* logLayout = new QVBoxLayout(logPane);
-    logLayout->setContentsMargins(0, 2, 0, 0);
-    logLayout->setSpacing(2);
-    auto* logTitle = new QLabel(QStringLiteral("Messages"), logPane);
-    logLayout->addWidget(logTitle);
-    diagnostics_ = new QListWidget(logPane);
-    logLayout->addWidget(diagnostics_);
-    diagnostics_->setObjectName(QStringLiteral("lst_browser"));
-    diagnostics_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    diagnostics_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(diagnostics_, &QListWidget::customContextMenuRequested, this,
-            &MainWindow::browserListMenu);
-    browserSplit_->addWidget(browser_);
-    browserSplit_->addWidget(logPane);
-    browserSplit_->setStretchFactor(0, 3);
-    browserSplit_->setStretchFactor(1, 1);
-    return browserSplit_;
-}
-
-QWidget* MainWindow::buildFrequencyPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("page_frequencies"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(2, 2, 2, 2);
-    freqBanks_ = new QTabBar(page);
-    freqBanks_->setObjectName(QStringLiteral("tab_banks"));
-    freqBanks_->setContextMenuPolicy(Qt::CustomContextMenu);
-    for (int b = 0; b < limits::Banks; ++b)
-        freqBanks_->addTab(QStringLiteral("Bank %1").arg(b + 1));
-    layout->addWidget(freqBanks_);
-
-    auto* header = new QHBoxLayout;
-    txt_bname = new QLineEdit(page);
-    txt_bname->setObjectName(QStringLiteral("txt_bname"));
-    restrictToTagText(txt_bname, limits::AlphaTagLength);
-    txt_bname->setMaximumWidth(txt_bname->fontMetrics().horizontalAdvance(QString(16, u'W')));
-    chk_enabled = new QCheckBox(QStringLiteral("Enabled"), page);
-    chk_enabled->setObjectName(QStringLiteral("chk_enabled"));
-    chk_closed = new QCheckBox(QStringLiteral("Closed"), page);
-    chk_closed->setObjectName(QStringLiteral("chk_closed"));
-    auto* nameLabel = new QLabel(QStringLiteral("Bank &name:"), page);
-    nameLabel->setBuddy(txt_bname);
-    header->addWidget(nameLabel);
-    header->addWidget(txt_bname);
-    header->addSpacing(12);
-    header->addWidget(chk_enabled);
-    header->addWidget(chk_closed);
-    header->addStretch();
-    layout->addLayout(header);
-
-    connect(txt_bname, &QLineEdit::editingFinished, this, [this] {
-        const int b = currentBank_;
-        const QString name = txt_bname->text().left(limits::AlphaTagLength).trimmed();
-        if (doc_.banks().name[b] == name) return;
-        record(QStringLiteral("Bank Name"), [this, b, name] { doc_.banks().name[b] = name; });
-        updateBrowserNames();
+void MainWindow::registerCommands() {
+    CommandTable& t = *table_;
+    const QString file = QStringLiteral("File");
+    const std::pair<const char*, FileCommand> fileCommands[] = {
+        {"New", FileCommand::New},
+        {"Open", FileCommand::Open},
+        {"Save", FileCommand::Save},
+        {"Save As ", FileCommand::SaveAs},
+        {"Open Bin File", FileCommand::OpenBinFile},
+        {"Save Bin File", FileCommand::SaveBinFile}};
+    for (const auto& [caption, command] : fileCommands)
+        t.handle(file, QString::fromLatin1(caption), [this, c = command] { session_->run(c); });
+    t.handle(file, QStringLiteral("AutoLoad Last File"), [this] {
+        // The item is checkable and already shows the new state.
+        const bool on = findAction(QStringLiteral("File"), QStringLiteral("AutoLoad Last File"))
+                            ->isChecked();
+        session_->setOption(OptionSlot::AutoLoad, on ? QStringLiteral("1") : QString());
+        ui_->status(on ? QStringLiteral("AutoLoad on: ") + session_->option(OptionSlot::AutoLoadFile)
+                       : QStringLiteral("AutoLoad off"));
     });
-    connect(chk_enabled, &QCheckBox::clicked, this, [this](bool on) {
-        const int b = currentBank_;
-        record(QStringLiteral("Bank Enabled"), [this, b, on] { doc_.banks().enabled[b] = on; });
-    });
-    connect(chk_closed, &QCheckBox::clicked, this, [this](bool on) {
-        const int b = currentBank_;
-        record(QStringLiteral("Bank Closed"), [this, b, on] { doc_.banks().closed[b] = on; });
-    });
+    t.handle(file, QStringLiteral("Exit"), [this] { close(); });
 
-    channelStack_ = new QStackedWidget(page);
-    for (int b = 0; b < limits::Banks; ++b) {
-        channelViews_[b] = makeGridView(doc_.convgrid(b), QStringLiteral("convgrid%1").arg(b));
-        channelStack_->addWidget(channelViews_[b]);
+    const QString view = QStringLiteral("View");
+    for (const char* set : {"Expert", "Standard", "Custom"})
+        t.handle(view, QString::fromLatin1(set), [this, s = QString::fromLatin1(set)] { setColumnSet(s); });
+    t.handle(view, QStringLiteral("Customize View"), [this] { customizeView(); });
+    t.handle(view, QStringLiteral("Reset BrowserPane"), [this] { resetBrowserPane(); });
+    t.handle(view, QStringLiteral("AutoResize Colwidths"), [this] { columns_->autoResize(); });
+    for (int v = 0; v < viewCaptions().size(); ++v) {
+        t.handle(view, viewCaptions()[v], [this, v] { selectView(View(v)); });
+        if (v < 4) t.handle(QStringLiteral("Setup"), viewCaptions()[v], [this, v] { selectView(View(v)); });
     }
-    layout->addWidget(channelStack_, 1);
-    connect(freqBanks_, &QTabBar::currentChanged, this, &MainWindow::selectBank);
-    connect(freqBanks_, &QTabBar::customContextMenuRequested, this, [this](const QPoint& pos) {
-        // The bank-tab pop-up: bank names are edited with the bank tools.
-        QMenu menu(this);
-        menu.addAction(QStringLiteral("Edit Banknames"), this, [this] { notSupported(); });
-        menu.exec(freqBanks_->mapToGlobal(pos));
-    });
-    return page;
-}
-
-QWidget* MainWindow::buildTalkgroupPage() {
-    auto* page = new QWidget(this);
-    page->setObjectName(QStringLiteral("page_talkgroups"));
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(2, 2, 2, 2);
-    trunkBanks_ = new QTabBar(page);
-    trunkBanks_->setObjectName(QStringLiteral("tab_trunkbanks"));
     for (int b = 0; b < limits::Banks; ++b)
-        trunkBanks_->addTab(QStringLiteral("Bank %1").arg(b + 1));
-    layout->addWidget(trunkBanks_);
-    connect(trunkBanks_, &QTabBar::currentChanged, this, &MainWindow::selectBank);
+        t.handle(view, QStringLiteral("Bank %1").arg(b + 1), [this, b] {
+            selectView(View::Frequencies);
+            selectBank(b);
+        });
+    t.handle(QStringLiteral("Setup"), QStringLiteral("Search Range(s)"),
+             [this] { selectView(View::SearchLimits); });
 
-    trunkTitle_ = new QLabel(page);
-    trunkTitle_->setObjectName(QStringLiteral("lbl_trunk"));
-    QFont bold = trunkTitle_->font();
-    bold.setBold(true);
-    trunkTitle_->setFont(bold);
-    layout->addWidget(trunkTitle_);
-
-    // Trunk settings above, talkgroups below; the splitter lets the user
-    // trade one for the other.
-    auto* split = new QSplitter(Qt::Vertical, page);
-    split->setObjectName(QStringLiteral("trunk_split"));
-    split->setChildrenCollapsible(false);
-    trunkPanel_ = new TrunkPanel(doc_);
-    auto* area = scrolled(trunkPanel_, split);
-    area->setMinimumHeight(80);
-    connect(trunkPanel_, &TrunkPanel::systemEdited, this, [this] {
-        refreshBankHeader();
-        updateBrowserNames();
+    t.handle(QStringLiteral("Browser"), QStringLiteral("Browser"), [this] {
+        setBrowserShown(findAction(QStringLiteral("Browser"), QStringLiteral("Browser"))->isChecked());
     });
-    talkgroupStack_ = new QStackedWidget(split);
-    for (int s = 0; s < limits::Systems; ++s) {
-        talkgroupViews_[s] = makeGridView(doc_.trunkgrid(s), QStringLiteral("trunkgrid%1").arg(s));
-        talkgroupStack_->addWidget(talkgroupViews_[s]);
-    }
-    split->addWidget(area);
-    split->addWidget(talkgroupStack_);
-    split->setStretchFactor(0, 0);
-    split->setStretchFactor(1, 1);
-    split->setSizes({trunkPanel_->sizeHint().height(), 400});
-    layout->addWidget(split, 1);
-    return page;
+    t.handle(QStringLiteral("Browser"), QStringLiteral("Resize GridWidth"), [this] { resizeGridWidth(); });
+    t.handle(QStringLiteral("Trunk"), QStringLiteral("Setup TalkGroups"), [this] {
+        selectView(View::TalkGroups);
+        talkgroupPage_->view(currentBank_)->setFocus();
+    });
+    t.handle(QStringLiteral("Trunk"), QStringLiteral("Setup Trunk Settings"), [this] { showTrunkSettings(); });
+
+    t.handle({}, QStringLiteral("Select All"), [this] { browser_->selectAllMessages(); });
+    t.handle({}, QStringLiteral("Copy Selected To Clipboard"),
+             [this] { ui_->setClipboardText(browser_->selectedMessages()); });
+    t.handle({}, QStringLiteral("Delete Selected"), [this] { browser_->deleteSelectedMessages(); });
+
+    editCommands_->registerOn(t);
+    registerHelpCommands(t, *ui_, this);
 }
 
-void MainWindow::buildStatusBar() {
-    modifiedLabel_ = new QLabel(this);
-    modifiedLabel_->setObjectName(QStringLiteral("lbl_modified"));
-    modifiedLabel_->setMinimumWidth(
-        modifiedLabel_->fontMetrics().horizontalAdvance(QStringLiteral("Modified")) + 12);
-    statusBar()->addPermanentWidget(modifiedLabel_);
-    statusBar()->setObjectName(QStringLiteral("statusbar"));
-}
+// --- start-up and exit ---
 
-void MainWindow::setOption(int slot, const QString& value) {
-    if (slot < 0 || slot >= OptionSlots) return;
-    options_[slot] = value;
-    if (slot == 4 && autoloadAction_) autoloadAction_->setChecked(value == QLatin1String("1"));
-}
-
-void MainWindow::setDtsModel(bool on) {
-    dtsModel_ = on;
-    if (settingsPanel_ && settingsPanel_->dtsModel() != on) settingsPanel_->setDtsModel(on);
-}
-
-// Start-up: identity and caption, column widths, option slots, data folders,
-// browser pane and geometry, then the autoload once the window is up.
+// Identity and caption, option slots and window preferences, data folders,
+// then the autoload once the window is up.
 void MainWindow::startup() {
     updateCaption();
-    // Banded lines from the start, as after every paste or insert.
-    for (Grid* g : doc_.grids())
-        g_band_rows(editing_, g, true);
-    loadSettings();
+    for (int i = 0; i < OptionSlotCount; ++i)
+        session_->setOption(OptionSlot(i), setting::optionDefault(i).chopped(1));
+    if (startupOptions_.useSettingsStore) {
+        store_ = std::make_unique<SettingsStore>(startupOptions_.settingsFile.isEmpty()
+                                                     ? userSettingsFile()
+                                                     : startupOptions_.settingsFile);
+        session_->loadSettings(*store_);
+    }
+    const WindowPreferences prefs = windowSettings_->load(store_.get());
+    findAction(QStringLiteral("Help"), QStringLiteral("AutoCheck for Updates"))
+        ->setChecked(prefs.autoCheckUpdates);
+    findAction(QStringLiteral("File"), QStringLiteral("AutoLoad Last File"))
+        ->setChecked(session_->optionOn(OptionSlot::AutoLoad));
+    setColumnSet(columns_->set());
+    setBrowserShown(prefs.browserShown);
     createDataFolders();
-    if (startupOptions_.autoLoad && options_.value(4) == QLatin1String("1") &&
-        !options_.value(5).isEmpty())
-        ui_->status(QStringLiteral("WAIT: Auto Loading File."));
+    if (autoLoadWanted()) ui_->status(QStringLiteral("WAIT: Auto Loading File."));
     selectView(View::Frequencies);
     selectBank(0);
     updateUndoActions();
+}
+
+bool MainWindow::autoLoadWanted() const {
+    return startupOptions_.autoLoad && session_->optionOn(OptionSlot::AutoLoad) &&
+           !session_->option(OptionSlot::AutoLoadFile).isEmpty();
 }
 
 void MainWindow::createDataFolders() {
@@ -324,13 +315,11 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
-    if (startupOptions_.autoLoad && options_.value(4) == QLatin1String("1") &&
-        !options_.value(5).isEmpty())
-        QTimer::singleShot(0, this, &MainWindow::autoLoad);
+    if (autoLoadWanted()) QTimer::singleShot(0, this, &MainWindow::autoLoad);
 }
 
 void MainWindow::autoLoad() {
-    const QString path = options_.value(5);
+    const QString path = session_->option(OptionSlot::AutoLoadFile);
     if (!QFileInfo::exists(path)) {
         ui_->status(QStringLiteral("Auto load: file not found: ") + path);
         return;
@@ -338,13 +327,221 @@ void MainWindow::autoLoad() {
     loadFile(path);
 }
 
+bool MainWindow::loadFile(const QString& path) {
+    return session_->loadFile(path);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!confirmClose()) {
+    if (!session_->confirmClose()) {
         event->ignore();
         return;
     }
     saveSettings();
     event->accept();
+}
+
+void MainWindow::saveSettings() {
+    if (!store_) return;
+    WindowPreferences prefs;
+    prefs.browserShown = !browser_->isHidden();
+    prefs.autoCheckUpdates =
+        findAction(QStringLiteral("Help"), QStringLiteral("AutoCheck for Updates"))->isChecked();
+    windowSettings_->save(*store_, prefs);
+    session_->saveSettings(*store_);
+    store_->sync();
+}
+
+// --- commands ---
+
+bool MainWindow::runCommand(const QString& menu, const QString& caption) {
+    return menus_->run(menu, caption);
+}
+
+void MainWindow::runGridCommand(const QString& caption) {
+    menus_->runPopup(GridPopup, caption);
+}
+
+QList<QPair<QString, QAction*>> MainWindow::menuItems() const {
+    return menus_->menuItems();
+}
+
+QAction* MainWindow::findAction(const QString& menu, const QString& caption) const {
+    return menus_->action(menu, caption);
+}
+
+void MainWindow::updateUndoActions() {
+    QAction* undo = findAction(QStringLiteral("Edit"), QStringLiteral("Undo"));
+    QAction* redo = findAction(QStringLiteral("Edit"), QStringLiteral("Redo"));
+    if (!undo || !redo) return;
+    undo->setText(history().undoName());
+    undo->setEnabled(history().canUndo());
+    redo->setText(history().redoName());
+    redo->setEnabled(history().canRedo());
+}
+
+void MainWindow::updateCaption() {
+    setWindowTitle(files().caption());
+}
+
+QString MainWindow::currentFile() const {
+    return session_->files().path();
+}
+
+// --- the document replaced ---
+
+void MainWindow::documentReplaced(const DocumentReplaced& what) {
+    refreshViews();
+    updateUndoActions();
+    const bool undo = what.reason == ReplaceReason::Undo;
+    if (!undo && what.reason != ReplaceReason::Redo) return;
+    // Undo may change a grid the user cannot see: bring it into view.
+    if (!what.grids.empty()) {
+        Grid* g = what.grids.front();
+        ScannerDocument& doc = document();
+        for (int b = 0; b < limits::Banks; ++b) {
+            const bool channel = doc.convgrid(b) == g, talkgroup = doc.trunkgrid(b) == g;
+            if (!channel && !talkgroup) continue;
+            selectView(channel ? View::Frequencies : View::TalkGroups);
+            selectBank(b);
+            setCurrentGrid(g);
+            break;
+        }
+    }
+    ui_->status((undo ? QStringLiteral("Undone: ") : QStringLiteral("Redone: ")) + what.stepName);
+}
+
+void MainWindow::refreshViews() {
+    frequencyPage_->refreshHeader();
+    talkgroupPage_->refreshTitle();
+    trunkPanel()->refresh();
+    settingsPanel_->refresh();
+    searchPanel_->refresh();
+    limitPanel_->refresh();
+    updateBrowserNames();
+}
+
+// --- views, banks and the current grid ---
+
+QWidget* MainWindow::channelView(int bank) const {
+    return frequencyPage_->view(bank);
+}
+
+QWidget* MainWindow::talkgroupView(int system) const {
+    return talkgroupPage_->view(system);
+}
+
+TrunkPanel* MainWindow::trunkPanel() const {
+    return talkgroupPage_->trunkPanel();
+}
+
+QTreeWidget* MainWindow::browser() const {
+    return browser_->tree();
+}
+
+QListWidget* MainWindow::diagnosticList() const {
+    return browser_->messages();
+}
+
+void MainWindow::focusChanged(QWidget*, QWidget* now) {
+    if (Grid* g = views_->gridOf(now)) setCurrentGrid(g);
+}
+
+void MainWindow::setCurrentGrid(Grid* grid) {
+    editing().currentGrid = grid;
+    ScannerDocument& doc = document();
+    for (int b = 0; b < limits::Banks; ++b)
+        if (doc.convgrid(b) == grid || doc.trunkgrid(b) == grid) {
+            if (b != currentBank_) selectBank(b);
+            break;
+        }
+}
+
+View MainWindow::currentView() const {
+    return View(tabs_->currentIndex());
+}
+
+void MainWindow::selectView(View view) {
+    Grid*& current = editing().currentGrid;
+    tabs_->setCurrentIndex(int(view));
+    // The current grid follows what is on screen; a hidden grid is not a
+    // sensible target for a keyboard command.
+    if (current)
+        current = view == View::Frequencies  ? document().convgrid(currentBank_)
+                  : view == View::TalkGroups ? document().trunkgrid(currentBank_)
+                                             : nullptr;
+    updateBrowserNames();
+}
+
+void MainWindow::selectBank(int bank) {
+    if (bank < 0 || bank >= limits::Banks) return;
+    ScannerDocument& doc = document();
+    Grid*& current = editing().currentGrid;
+    const bool wasChannel = current && current == doc.convgrid(currentBank_);
+    const bool wasTalkgroup = current && current == doc.trunkgrid(currentBank_);
+    currentBank_ = bank;
+    frequencyPage_->showBank(bank);
+    talkgroupPage_->showSystem(bank);
+    doc.setCurrentBank(bank + 1);
+    if (wasChannel) current = doc.convgrid(bank);
+    if (wasTalkgroup) current = doc.trunkgrid(bank);
+    updateBrowserNames();
+}
+
+void MainWindow::updateBrowserNames() {
+    browser_->updateNames(document(), tabs_ ? tabs_->currentIndex() : 0, currentBank_);
+}
+
+void MainWindow::browserChosen(int view, int bank) {
+    selectView(View(view));
+    if (bank >= 0) selectBank(bank);
+}
+
+void MainWindow::showTrunkSettings() {
+    selectView(View::TalkGroups);
+    trunkPanel()->cmb_type->setFocus();
+}
+
+void MainWindow::setColumnSet(const QString& set) {
+    columns_->setSet(set);
+    for (const char* name : {"Expert", "Standard", "Custom"})
+        if (QAction* a = findAction(QStringLiteral("View"), QString::fromLatin1(name)))
+            a->setChecked(columns_->set() == QLatin1String(name));
+}
+
+void MainWindow::customizeView() {
+    CustomizeViewDialog dialog(columns_->customHidden(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    columns_->setCustomHidden(dialog.hidden());
+    setColumnSet(QStringLiteral("Custom"));
+}
+
+// --- browser pane ---
+
+void MainWindow::setBrowserShown(bool on) {
+    browser_->setVisible(on);
+    findAction(QStringLiteral("Browser"), QStringLiteral("Browser"))->setChecked(on);
+}
+
+void MainWindow::resetBrowserPane() {
+    setBrowserShown(true);
+    const int total = splitter_->width();
+    const int width = WindowSettings::DefaultBrowserWidth;
+    splitter_->setSizes({width, std::max(total - width, 200)});
+}
+
+void MainWindow::resizeGridWidth() {
+    Grid* g = editing().currentGrid ? editing().currentGrid : document().convgrid(currentBank_);
+    GridView* view = views_->viewOf(g);
+    if (!view) return;
+    int need = view->verticalHeader()->width() + view->verticalScrollBar()->sizeHint().width() + 8;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        if (!view->isColumnHidden(c)) need += view->columnWidth(c);
+    // The grid area also holds the trunk panel on the talkgroup view.
+    need += tabs_->width() - view->width();
+    const int total = splitter_->width();
+    const int browser = std::max(total - need, 120);
+    setBrowserShown(true);
+    splitter_->setSizes({browser, total - browser});
 }
 
 } // namespace uvo

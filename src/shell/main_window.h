@@ -1,45 +1,39 @@
 #pragma once
-// The main window: owns the scanner document for the program's life, shows it
-// as a browser tree beside tabbed views, and turns every menu, pop-up and
-// toolbar command into a call on the code that does the work. Each menu has
-// one handler that dispatches on the clicked item's caption text.
+// The main window: shows the session's document as a browser tree beside
+// tabbed views, runs start-up and exit, and builds its menus, toolbar and
+// pop-ups from the command table. The work of each command lives with the
+// part that serves it (EditCommands, the help commands, DocumentFiles …).
 
-#include "document/scanner_document.h"
-#include "editing/editing_state.h"
+#include "session/session.h"
 
-#include <QHash>
 #include <QMainWindow>
-#include <QPointer>
-#include <QStringList>
-#include <array>
-#include <functional>
+#include <QString>
 #include <memory>
 
 class QAction;
-class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
-class QMenu;
 class QSplitter;
-class QStackedWidget;
-class QTabBar;
 class QTabWidget;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 namespace uvo {
 
-class DocumentFiles;
-class GridView;
-class DocumentHistory;
-class SettingsStore;
-class Interaction;
+class BrowserPane;
+class ColumnSets;
+class CommandMenus;
+class CommandTable;
+class EditCommands;
+class FrequencyPage;
+class GridViewSet;
 class LimitSearchPanel;
 class QtInteraction;
 class ServiceSearchPanel;
 class SettingsPanel;
+class SettingsStore;
+class TalkgroupPage;
 class TrunkPanel;
+class WindowSettings;
 
 // The view tabs, in tab order.
 enum class View { Frequencies, TalkGroups, Settings, Configuration, SearchLimits };
@@ -65,10 +59,12 @@ class MainWindow : public QMainWindow {
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    [[nodiscard]] ScannerDocument& document() { return doc_; }
-    [[nodiscard]] EditingState& editing() { return editing_; }
+    [[nodiscard]] Session& session() { return *session_; }
+    [[nodiscard]] ScannerDocument& document() { return session_->document(); }
+    [[nodiscard]] EditingState& editing() { return session_->editing(); }
     [[nodiscard]] Interaction& interaction() { return *ui_; }
-    [[nodiscard]] DocumentHistory& history() { return *history_; }
+    [[nodiscard]] DocumentHistory& history() { return session_->history(); }
+    [[nodiscard]] CommandTable& commands() { return *table_; }
 
     // Runs the command of a menu item as a click on it would (menu = the menu
     // bar title without "&", e.g. "File"). Returns false when no such menu.
@@ -91,170 +87,73 @@ class MainWindow : public QMainWindow {
     // Makes `grid` the current grid, as a click into it does.
     void setCurrentGrid(Grid* grid);
 
-    [[nodiscard]] QString currentFile() const { return currentFile_; }
-    [[nodiscard]] DocumentFiles& files() { return *files_; }
-    [[nodiscard]] bool dtsModel() const { return dtsModel_; }
-    void setDtsModel(bool on);
-    // Software option slots 0..50.
-    [[nodiscard]] QString option(int slot) const { return options_.value(slot); }
-    void setOption(int slot, const QString& value);
+    [[nodiscard]] QString currentFile() const;
+    [[nodiscard]] DocumentFiles& files() { return session_->files(); }
+    [[nodiscard]] bool dtsModel() const { return session_->dts96Model(); }
+    void setDtsModel(bool on) { session_->setDts96Model(on); }
+    [[nodiscard]] QString option(OptionSlot slot) const { return session_->option(slot); }
+    void setOption(OptionSlot slot, const QString& value) { session_->setOption(slot, value); }
 
     // Loads a file by path through the open command's loader (autoload, tests).
     bool loadFile(const QString& path);
 
-    // The texts the Help menu shows.
-    static QString shortcutsText();
-    [[nodiscard]] QString aboutText() const;
-
-    // Not-yet-supported answer of this edition.
-    [[nodiscard]] static QString notSupportedText();
-
-    TrunkPanel* trunkPanel() const { return trunkPanel_; }
+    TrunkPanel* trunkPanel() const;
     SettingsPanel* settingsPanel() const { return settingsPanel_; }
-    QTreeWidget* browser() const { return browser_; }
-    QListWidget* diagnosticList() const { return diagnostics_; }
+    QTreeWidget* browser() const;
+    QListWidget* diagnosticList() const;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
-    // --- layout (main_window.cpp) ---
     void buildLayout();
-    void buildStatusBar();
-    QWidget* buildFrequencyPage();
-    QWidget* buildTalkgroupPage();
-    QWidget* buildBrowserPane();
-    // --- start-up and exit (main_window.cpp) ---
+    void registerCommands();
     void startup();
-    void loadSettings();
-    void saveSettings();
     void createDataFolders();
     void autoLoad();
+    [[nodiscard]] bool autoLoadWanted() const;
+    void saveSettings();
 
-    // --- menus and dispatch (main_window_menus.cpp) ---
-    void buildMenus();
-    void buildToolbar();
-    void buildShortcuts();
-    QMenu* addMenu(const QString& title, const QStringList& items,
-                   void (MainWindow::*handler)(QAction*));
-    void fallback(const QString& text);
-    void notSupported();
-    void mnu_file_click(QAction* item);
-    void mnu_edit_click(QAction* item);
-    void mnu_view_click(QAction* item);
-    void mnu_browser_click(QAction* item);
-    void mnu_options_click(QAction* item);
-    void mnu_trunk_click(QAction* item);
-    void mnu_setup_click(QAction* item);
-    void mnu_internet_click(QAction* item);
-    void mnu_scanner_click(QAction* item);
-    void mnu_tools_click(QAction* item);
-    void mnu_help_click(QAction* item);
-    // Caption-level dispatch; return false for an unknown caption.
-    bool fileCommand(const QString& caption);
-    bool editCommand(const QString& caption);
-    bool optionsCommand(const QString& caption);
-    bool viewCommand(const QString& caption);
-
-    // --- file commands (main_window_files.cpp) ---
-    void afterFileCommand(bool replaced);
-    void updateCaption();
-    // Exit question; true when the window may close.
-    bool confirmClose();
-
-    // --- edit commands (main_window_edit.cpp) ---
-    // Runs `command` on the current grid as one undo step named `name`;
-    // refuses with "Please click on a grid first." when there is none.
-    void onGrid(const QString& name, const std::function<void(Grid*)>& command);
-    void record(const QString& name, const std::function<void()>& command);
-    void pasteFrequencies();
-    void clearCurrentGrid();
-    void splitComments(Grid* grid);
-    void convertTalkgroups(bool toAfs);
-    void fillSeries();
-    void editCell();
-    void undo();
-    void redo();
-    void updateUndoActions();
-    [[nodiscard]] Grid* channelGridOfCurrentBank() const;
-
-    // --- views (main_window_views.cpp) ---
-    void fillBrowser();
-    void updateBrowserNames();
-    void browserActivated(QTreeWidgetItem* item);
-    void browserListMenu(const QPoint& pos);
+    // The one path after the document was replaced (file, download, undo …).
+    void documentReplaced(const DocumentReplaced& what);
     void refreshViews();
-    void refreshBankHeader();
-    void setColumnSet(const QString& set);
-    void customizeView();
-    void applyColumnSet();
-    void autoResizeColumns();
+    void updateBrowserNames();
+    void updateUndoActions();
+    void updateCaption();
+    void browserChosen(int view, int bank);
+    void setBrowserShown(bool on);
     void resetBrowserPane();
     void resizeGridWidth();
-    void setBrowserShown(bool on);
+    void setColumnSet(const QString& set);
+    void customizeView();
     void showTrunkSettings();
-    void decHexConverter();
     void focusChanged(QWidget* old, QWidget* now);
-    Grid* gridOfWidget(QWidget* w) const;
-    GridView* viewOf(Grid* grid) const;
-    void syncViews();
-    QWidget* makeGridView(Grid* grid, const QString& name);
 
-    ScannerDocument doc_;
-    EditingState editing_;
     std::unique_ptr<QtInteraction> ownUi_;
     Interaction* ui_ = nullptr;
-    DocumentHistory* history_ = nullptr;
-    DocumentFiles* files_ = nullptr;
+    Session* session_ = nullptr;
+    std::unique_ptr<CommandTable> table_;
+    CommandMenus* menus_ = nullptr;
+    GridViewSet* views_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
+    std::unique_ptr<ColumnSets> columns_;
+    std::unique_ptr<WindowSettings> windowSettings_;
     std::unique_ptr<SettingsStore> store_;
     StartupOptions startupOptions_;
 
-    // Layout.
     QSplitter* splitter_ = nullptr;
-    QSplitter* browserSplit_ = nullptr;
-    QTreeWidget* browser_ = nullptr;
-    QListWidget* diagnostics_ = nullptr;
-    QTabWidget* views_ = nullptr;
-    QTabBar* freqBanks_ = nullptr;
-    QTabBar* trunkBanks_ = nullptr;
-    QStackedWidget* channelStack_ = nullptr;
-    QStackedWidget* talkgroupStack_ = nullptr;
-    std::array<QWidget*, limits::Banks> channelViews_{};
-    std::array<QWidget*, limits::Systems> talkgroupViews_{};
-    QLineEdit* txt_bname = nullptr;
-    QCheckBox* chk_enabled = nullptr;
-    QCheckBox* chk_closed = nullptr;
-    QLabel* trunkTitle_ = nullptr;
-    TrunkPanel* trunkPanel_ = nullptr;
+    BrowserPane* browser_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    FrequencyPage* frequencyPage_ = nullptr;
+    TalkgroupPage* talkgroupPage_ = nullptr;
     SettingsPanel* settingsPanel_ = nullptr;
     ServiceSearchPanel* searchPanel_ = nullptr;
     LimitSearchPanel* limitPanel_ = nullptr;
     QLabel* modifiedLabel_ = nullptr;
 
-    // Menus.
-    QList<QPair<QString, QMenu*>> menus_;
-    QAction* undoAction_ = nullptr;
-    QAction* redoAction_ = nullptr;
-    QAction* autoloadAction_ = nullptr;
-    QAction* browserAction_ = nullptr;
-    QAction* autoCheckAction_ = nullptr;
-    QList<QAction*> columnSetActions_;
-
-    // State.
     int currentBank_ = 0;
-    int resets_ = 0; // valuesReset signals seen
-    bool sharingWidths_ = false;
-    bool dtsModel_ = false;
     bool shownOnce_ = false;
-    QString currentFile_;
-    QStringList options_; // 51 software option slots
-    QString columnSet_ = QStringLiteral("Expert");
-    QStringList customHidden_; // headers hidden by the custom column set
-    QHash<QString, int> hiddenWidths_;
-    int browserWidth_ = 213;
-    int channelColWidth_ = 80;
-    int talkgroupColWidth_ = 80;
 };
 
 } // namespace uvo

@@ -21,13 +21,6 @@ namespace {
 // Longest frequency text the scanner takes ("1300.0000").
 constexpr int FrequencyLength = 9;
 
-QStringList defaultBankNames() {
-    QStringList names;
-    for (int b = 1; b <= 10; ++b)
-        names << QStringLiteral("Bank %1").arg(b);
-    return names;
-}
-
 bool isModifierKey(int key) {
     switch (key) {
     case Qt::Key_Shift:
@@ -48,41 +41,8 @@ bool isModifierKey(int key) {
 
 } // namespace
 
-void fillGridPopupMenu(QMenu* menu, const QStringList& banks) {
-    const auto add = [menu](const QStringList& captions) {
-        for (const QString& caption : captions)
-            menu->addAction(caption);
-    };
-    add({GridView::EditCaption});
-    menu->addSeparator();
-    add({QStringLiteral("Insert Line")});
-    menu->addSeparator();
-    add({QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Paste"),
-         QStringLiteral("Delete")});
-    menu->addSeparator();
-    add({QStringLiteral("Cut Line"), QStringLiteral("Copy Line"), QStringLiteral("Paste Line")});
-    menu->addSeparator();
-    add({QStringLiteral("Lower Case"), QStringLiteral("Upper Case"),
-         QStringLiteral("Special Case (Sample Text)"), QStringLiteral("Remove Double Space(s)")});
-    menu->addSeparator();
-    add({QStringLiteral("Fill Down"), QStringLiteral("Fill Series")});
-    menu->addSeparator();
-    add({QStringLiteral("Paste Frequencies")});
-    menu->addSeparator();
-    add({QStringLiteral("Convert Decimal"), QStringLiteral("Convert AFS")});
-    menu->addSeparator();
-    add({QStringLiteral("Split Comments")});
-    menu->addSeparator();
-    for (const QString& title : {QStringLiteral("Copy To"), QStringLiteral("Move To")}) {
-        QMenu* sub = menu->addMenu(title);
-        // This edition has no bank copy or move from here; the lists only show.
-        for (const QString& bank : banks)
-            sub->addAction(bank)->setEnabled(false);
-    }
-}
-
 GridView::GridView(QWidget* parent)
-    : QTableView(parent), editors_(new CellEditors(viewport())), bankNames_(defaultBankNames()) {
+    : QTableView(parent), editors_(new CellEditors(viewport())) {
     // The grid owns cursor and selection; the view never selects on its own.
     setEditTriggers(NoEditTriggers);
     setSelectionMode(NoSelection);
@@ -532,7 +492,7 @@ void GridView::onEditorDone(int how) {
 
 QMenu* GridView::createPopupMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
-    fillGridPopupMenu(menu, bankNames_);
+    if (popupFiller_) popupFiller_(menu);
     for (QAction* action : menu->actions()) {
         if (action->isSeparator() || action->menu()) continue;
         const QString caption = action->text();

@@ -23,10 +23,6 @@ struct CellEditor;
 class DocumentHistory;
 struct EditingState;
 
-// Fills `menu` with the grid pop-up items, each carrying its caption as text;
-// the "Copy To" and "Move To" sub-menus list `banks` (items without action).
-void fillGridPopupMenu(QMenu* menu, const QStringList& banks);
-
 class GridView : public QTableView {
     Q_OBJECT
   public:
@@ -45,8 +41,9 @@ class GridView : public QTableView {
     void setHistory(DocumentHistory* history) { history_ = history; }
     // Trunk-system name grids warn about duplicate names on commit.
     void setTrunkNames(bool on) { trunkNames_ = on; }
-    // Items of the "Copy To" and "Move To" sub-menus.
-    void setBankNames(const QStringList& names) { bankNames_ = names; }
+    // Fills the pop-up menu with items carrying their captions as text (the
+    // window builds it from its command table).
+    void setPopupFiller(std::function<void(QMenu*)> filler) { popupFiller_ = std::move(filler); }
 
     // Opens the editor that fits the cursor's column ("Edit  (F2)"). A
     // non-empty `typed` replaces the cell text in the text box.
@@ -102,7 +99,7 @@ class GridView : public QTableView {
     uvo::EditingState* state_ = nullptr;
     DocumentHistory* history_ = nullptr;
     CellEditors* editors_ = nullptr;
-    QStringList bankNames_;
+    std::function<void(QMenu*)> popupFiller_;
     bool trunkNames_ = false;
     bool syncing_ = false;
     // Mouse: the cell pressed and whether the press turned into a drag.

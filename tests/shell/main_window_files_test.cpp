@@ -78,7 +78,7 @@ TEST_F(WindowFilesTest, OpenEditSaveAndTheCaption) {
     MainWindow again(&ui, quietStart());
     EXPECT_TRUE(again.loadFile(file));
     EXPECT_EQ(again.document().convgrid(0)->text(1, 2), "");
-    EXPECT_EQ(again.option(5), file);
+    EXPECT_EQ(again.option(OptionSlot::AutoLoadFile), file);
 }
 
 TEST_F(WindowFilesTest, SaveAsAlwaysAsksForAName) {
@@ -197,7 +197,7 @@ TEST_F(WindowFilesTest, PreferencesSurviveARestart) {
         w.settingsPanel()->chk_dts96->click();
         w.runCommand("Browser", "Browser");
         w.runCommand("View", "Standard");
-        w.setOption(7, QStringLiteral("Public Safety"));
+        w.setOption(OptionSlot::DefaultServiceType, QStringLiteral("Public Safety"));
         w.resize(900, 650);
         w.document().convgrid(0)->setColWidth(2, 140);
         EXPECT_TRUE(w.close());
@@ -212,7 +212,7 @@ TEST_F(WindowFilesTest, PreferencesSurviveARestart) {
         EXPECT_TRUE(w.settingsPanel()->chk_dts96->isChecked());
         EXPECT_FALSE(w.findAction("Browser", "Browser")->isChecked());
         EXPECT_TRUE(w.findAction("View", "Standard")->isChecked());
-        EXPECT_EQ(w.option(7), "Public Safety");
+        EXPECT_EQ(w.option(OptionSlot::DefaultServiceType), "Public Safety");
         EXPECT_EQ(w.size(), QSize(900, 650));
         EXPECT_EQ(w.document().convgrid(4)->colWidth(2), 140);
         EXPECT_EQ(w.document().convgrid(0)->colWidth(8), 0); // hidden by "Standard"
@@ -239,7 +239,7 @@ TEST_F(WindowFilesTest, AutoLoadOpensTheLastFileOnceTheWindowIsUp) {
 
     // The menu item turns it off.
     w.runCommand("File", "AutoLoad Last File");
-    EXPECT_EQ(w.option(4), "");
+    EXPECT_EQ(w.option(OptionSlot::AutoLoad), "");
 }
 
 TEST_F(WindowFilesTest, DataFoldersAreCreatedUnderTheDocumentsFolder) {

@@ -288,40 +288,12 @@ TEST_F(GridViewFixture, ClipboardKeysAskTheWindow) {
     EXPECT_EQ(commands[2].at(0).toString(), "Paste");
 }
 
-TEST_F(GridViewFixture, ThePopUpMenuListsTheGridCommands) {
+TEST_F(GridViewFixture, ThePopUpMenuItemsAskTheWindow) {
+    view.setPopupFiller([](QMenu* m) {
+        m->addAction(GridView::EditCaption);
+        m->addAction(QStringLiteral("Split Comments"));
+    });
     std::unique_ptr<QMenu> menu(view.createPopupMenu(nullptr));
-    QStringList captions;
-    QMenu* copyTo = nullptr;
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator()) continue;
-        captions << a->text();
-        if (a->text() == "Copy To") copyTo = a->menu();
-    }
-    EXPECT_EQ(captions, QStringList({"Edit  (F2)",
-                                     "Insert Line",
-                                     "Cut",
-                                     "Copy",
-                                     "Paste",
-                                     "Delete",
-                                     "Cut Line",
-                                     "Copy Line",
-                                     "Paste Line",
-                                     "Lower Case",
-                                     "Upper Case",
-                                     "Special Case (Sample Text)",
-                                     "Remove Double Space(s)",
-                                     "Fill Down",
-                                     "Fill Series",
-                                     "Paste Frequencies",
-                                     "Convert Decimal",
-                                     "Convert AFS",
-                                     "Split Comments",
-                                     "Copy To",
-                                     "Move To"}));
-    ASSERT_NE(copyTo, nullptr);
-    ASSERT_EQ(copyTo->actions().size(), 10);
-    EXPECT_EQ(copyTo->actions().first()->text(), "Bank 1");
-
     QSignalSpy commands(&view, &GridView::commandRequested);
     for (QAction* a : menu->actions())
         if (a->text() == "Split Comments" || a->text() == "Edit  (F2)") a->trigger();
@@ -331,6 +303,7 @@ TEST_F(GridViewFixture, ThePopUpMenuListsTheGridCommands) {
 }
 
 TEST_F(GridViewFixture, TheMenuKeyAndShiftF10OpenThePopUpMenuAtTheCursor) {
+    view.setPopupFiller([](QMenu* m) { m->addAction(GridView::EditCaption); });
     grid->setCursor(3, Tag);
     const auto openMenu = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
     // The platform turns the Menu key into a keyboard context-menu event.
