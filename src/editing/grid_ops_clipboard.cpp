@@ -124,10 +124,7 @@ void g_paste(EditingState& st, Grid* grid) {
 }
 
 void g_delete_cells(EditingState& st, Grid* grid) {
-    if (!grid) {
-        tell(st, ClickGridFirst);
-        return;
-    }
+    if (!needsCurrentGrid(st, grid)) return;
     const DataRange sel = selectedData(*grid);
     if (sel.empty()) return;
     const SavedCursor saved(*grid);

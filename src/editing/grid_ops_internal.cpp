@@ -19,6 +19,18 @@ void tell(const EditingState& st, const QString& text) {
     if (st.ui) st.ui->message(text);
 }
 
+bool needsCurrentGrid(const EditingState& st, const Grid* grid) {
+    if (!grid) {
+        logMissing(st, DefaultLabel);
+        return false;
+    }
+    if (!st.currentGrid) {
+        tell(st, ClickGridFirst);
+        return false;
+    }
+    return true;
+}
+
 double textValue(const QString& text) {
     // Called once per line when sorting, so it avoids building strings.
     std::array<char, 64> buf{};

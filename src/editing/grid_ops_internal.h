@@ -15,6 +15,11 @@ inline constexpr const char* DefaultLabel = "g_r_elines no_invoer";
 
 void tell(const EditingState& st, const QString& text);
 inline const QString ClickGridFirst = QStringLiteral("Please click on a grid first.");
+// For commands that act on the grid the user last clicked: a missing grid
+// argument is logged like any other; without a current grid the user is asked
+// to click one, even when a grid was passed (it may be a stale one). True when
+// the command may go on.
+[[nodiscard]] bool needsCurrentGrid(const EditingState& st, const Grid* grid);
 
 // Numeric value of a text the way the grids have always read numbers: leading
 // blanks skipped, blanks inside the number ignored, reading stops at the first

@@ -138,10 +138,7 @@ void g_r_elines(EditingState& st, Grid* grid, Grid* /*scratch*/, bool shrink, bo
 }
 
 void g_clear_lines(EditingState& st, Grid* grid) {
-    if (!grid) {
-        tell(st, ClickGridFirst);
-        return;
-    }
+    if (!needsCurrentGrid(st, grid)) return;
     const DataRange sel = selectedData(*grid);
     if (sel.top > sel.bottom) return;
     const SavedCursor saved(*grid);

@@ -163,6 +163,7 @@ TEST_F(GridOps, PasteNeverWritesTheHeaderRowOrTheNumberColumn) {
 TEST_F(GridOps, DeleteSkipsKeyAndHiddenColumnsAndRestoresTheSelection) {
     auto g = makeGrid({"Frequency", "index", "Hidden", "Alpha Tag"}, 2,
                       {{"1", "k1", "h1", "a"}, {"2", "k2", "h2", "b"}});
+    st.currentGrid = g.get();
     g->setColWidth(3, 0);
     g->select(1, 1, 2, 4);
     g_delete_cells(st, g.get());
@@ -174,6 +175,7 @@ TEST_F(GridOps, DeleteSkipsKeyAndHiddenColumnsAndRestoresTheSelection) {
 
 TEST_F(GridOps, DeleteInOneColumnRefusesKeyColumnsButEmptiesHiddenOnes) {
     auto g = makeGrid({"Frequency", "TINDEX", "Hidden"}, 1, {{"1", "k", "h"}});
+    st.currentGrid = g.get();
     g->setColWidth(3, 0);
     g->setCursor(1, 2);
     g_delete_cells(st, g.get());
