@@ -65,8 +65,11 @@ void g_cut(EditingState& st, Grid* grid) {
     g_copy(st, grid);
     const DataRange sel = selectedData(*grid);
     if (sel.empty()) return;
-    const RedrawOff off(*grid);
-    emptyCells(*grid, sel.top, sel.bottom, sel.left, sel.right);
+    {
+        const RedrawOff off(*grid);
+        emptyCells(*grid, sel.top, sel.bottom, sel.left, sel.right);
+    }
+    markEdited(st, grid);
 }
 
 void g_paste(EditingState& st, Grid* grid) {
@@ -121,6 +124,7 @@ void g_paste(EditingState& st, Grid* grid) {
     // The pasted block stays selected so the user sees where it went.
     if (!keepBlock) saved.restore(*grid);
     g_band_rows(st, grid, st.autoExtend);
+    if (!text.isEmpty()) markEdited(st, grid);
 }
 
 void g_delete_cells(EditingState& st, Grid* grid) {

@@ -1,6 +1,7 @@
 #include "editing/grid_ops_internal.h"
 
 #include "document/interaction.h"
+#include "document/scanner_document.h"
 
 #include <QTime>
 #include <algorithm>
@@ -17,6 +18,33 @@ void logMissing(const EditingState& st, const char* label) {
 
 void tell(const EditingState& st, const QString& text) {
     if (st.ui) st.ui->message(text);
+}
+
+namespace {
+// The document counts an edit against its current bank when one of its grids
+// reports edited content; this is that report for edits that left the texts
+// as they were (a same-text paste, an insert among empty lines, a typed key).
+void reportEdited(ScannerDocument& doc, Grid* grid) {
+    const auto grids = doc.grids();
+    if (std::find(grids.begin(), grids.end(), grid) != grids.end())
+        Q_EMIT grid->contentEdited(0, 0);
+}
+} // namespace
+
+void markEdited(const EditingState& st, Grid* grid) {
+    if (!st.document) return;
+    st.document->setModified(true);
+    if (grid) reportEdited(*st.document, grid);
+}
+
+void markKeyTyped(const EditingState& st) {
+    if (!st.document) return;
+    st.document->setModified(true);
+    Grid* grid = st.currentGrid;
+    const auto grids = st.document->grids();
+    if (std::find(grids.begin(), grids.end(), grid) == grids.end())
+        grid = grids.empty() ? nullptr : grids.front();
+    if (grid) reportEdited(*st.document, grid);
 }
 
 bool needsCurrentGrid(const EditingState& st, const Grid* grid) {

@@ -14,6 +14,13 @@ void logMissing(const EditingState& st, const char* label);
 inline constexpr const char* DefaultLabel = "g_r_elines no_invoer";
 
 void tell(const EditingState& st, const QString& text);
+
+// Marks the document modified, as every edit does, and, when `grid` is one of
+// the document's grids, the current bank changed. Operations call it even when
+// the cells they rewrote kept their text, the same as a committed cell.
+void markEdited(const EditingState& st, Grid* grid);
+// A typed key counts against the current bank whichever grid has the focus.
+void markKeyTyped(const EditingState& st);
 inline const QString ClickGridFirst = QStringLiteral("Please click on a grid first.");
 // For commands that act on the grid the user last clicked: a missing grid
 // argument is logged like any other; without a current grid the user is asked

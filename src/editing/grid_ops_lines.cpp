@@ -84,6 +84,7 @@ void g_insert_line(EditingState& st, Grid* grid) {
         from[i] = i < count ? -1 : top + i - count;
     grid->rearrangeLines(top, from);
     saved.restore(*grid);
+    markEdited(st, grid);
 }
 
 bool g_remove_line(EditingState& st, Grid* grid, Grid* /*scratch*/) {
@@ -107,6 +108,7 @@ bool g_remove_line(EditingState& st, Grid* grid, Grid* /*scratch*/) {
         grid->rearrangeLines(row, from);
     }
     grid->setCursor(1, 1);
+    markEdited(st, grid);
     return false;
 }
 
