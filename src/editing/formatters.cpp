@@ -64,13 +64,15 @@ struct Band {
     std::array<qint64, 4> rasters; // 0 = unused slot
 };
 
-constexpr std::array<Band, 9> Bands{{
+// The scanner's published coverage, band by band.
+constexpr std::array<Band, 10> Bands{{
     {25 * T_MHz, 54 * T_MHz, {R5, R6_25, R12_5, 0}},
-    {108 * T_MHz, 137 * T_MHz - R8_33, {R8_33, R12_5, 0, 0}},
+    {108 * T_MHz, 137 * T_MHz - R12_5, {R8_33, R12_5, 0, 0}},
     {137 * T_MHz, 174 * T_MHz, {R2_5, R5, R6_25, R12_5}},
-    {216 * T_MHz, 225 * T_MHz, {R5, R6_25, R12_5, 0}},
+    {216 * T_MHz + R2_5, 225 * T_MHz, {R2_5, R5, R6_25, R12_5}},
     {406 * T_MHz, 512 * T_MHz, {R5, R6_25, R12_5, 0}},
-    {806 * T_MHz, 824 * T_MHz - R12_5, {R6_25, R12_5, 0, 0}},
+    {764 * T_MHz, 776 * T_MHz, {R6_25, R12_5, 0, 0}},
+    {794 * T_MHz, 824 * T_MHz, {R6_25, R12_5, 0, 0}},
     {849 * T_MHz + R12_5, 869 * T_MHz - R12_5, {R6_25, R12_5, 0, 0}},
     {894 * T_MHz + R12_5, 956 * T_MHz, {R6_25, R12_5, 0, 0}},
     {1240 * T_MHz, 1300 * T_MHz, {R5, R6_25, R12_5, 0}},

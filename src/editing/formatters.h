@@ -11,18 +11,21 @@
 //   scanner is left untouched when it is committed again.
 //   Units: a value up to 1300 is MHz. A value above 1300 and up to 1300000 is
 //   taken as kHz ("154445" is 154.4450 MHz); anything larger is refused.
-//   Bands, as the PRO-96 covers them, with the channel rasters used in each:
+//   Bands, as the PRO-96 / PRO-2096 cover them, with the channel rasters used
+//   in each:
 //       25 - 54 MHz               5, 6.25, 12.5 kHz
-//      108 - 136.9916 MHz         8.33 and 12.5 kHz (airband)
+//      108 - 136.9875 MHz         8.33 and 12.5 kHz (airband)
 //      137 - 174 MHz              2.5, 5, 6.25, 12.5 kHz
-//      216 - 225 MHz              5, 6.25, 12.5 kHz
+//      216.0025 - 225 MHz         2.5, 5, 6.25, 12.5 kHz
 //      406 - 512 MHz              5, 6.25, 12.5 kHz
-//      806 - 823.9875 MHz         6.25, 12.5 kHz
+//      764 - 776 MHz              6.25, 12.5 kHz (700 MHz public safety)
+//      794 - 824 MHz              6.25, 12.5 kHz (700/800 MHz public safety)
 //      849.0125 - 868.9875 MHz    6.25, 12.5 kHz
 //      894.0125 - 956 MHz         6.25, 12.5 kHz
 //     1240 - 1300 MHz             5, 6.25, 12.5 kHz
 //   The 2.5 kHz raster in 137 - 174 MHz keeps the North American 7.5 kHz
-//   interleaved channels (155.7525 and the like) where they are.
+//   interleaved channels (155.7525 and the like) where they are; in 216 - 225
+//   MHz it makes the band's first frequency, 216.0025, a channel of its own.
 //   A value is moved to the nearest channel of its band's rasters (the lower one
 //   on a tie); a value already on one of them stays. Rasters whose channels need
 //   more than four decimals (6.25 and 8.33 kHz) are shown cut to four decimals,
