@@ -92,21 +92,27 @@ TEST(FrequencyFormatter, BandEdgesAreInsideAndBeyondThemIsRefused) {
                channel);
 }
 
-TEST(FrequencyFormatter, AirbandKeepsTheEightPointThreeThreeFractions) {
-    checkTable({{"118.0083", "118.0083"},
-                {"118.0166", "118.0166"},
-                {"118.0333", "118.0333"},
-                {"118.0416", "118.0416"},
-                {"118.0583", "118.0583"},
-                {"118.0666", "118.0666"},
-                {"118.0833", "118.0833"},
-                {"118.0916", "118.0916"},
-                {"118.00833", "118.0083"},
-                {"118.0167", "118.0166"},
-                {"118.005", "118.0083"},
+// 8.33 kHz channels fall between the scanner's 250 Hz units: the cell shows
+// the unit nearest to the channel, as the image gives it back, however the
+// channel is typed (exactly, cut to its 083 ... 916 fraction, or nearby).
+TEST(FrequencyFormatter, AirbandChannelsShowTheUnitTheImageHolds) {
+    checkTable({{"118.0083", "118.0082"},
+                {"118.0166", "118.0167"},
+                {"118.0333", "118.0332"},
+                {"118.0416", "118.0417"},
+                {"118.0583", "118.0582"},
+                {"118.0666", "118.0667"},
+                {"118.0833", "118.0832"},
+                {"118.0916", "118.0917"},
+                {"118.008", "118.0082"},
+                {"118.00833", "118.0082"},
+                {"118.0082", "118.0082"},
+                {"118.0167", "118.0167"},
+                {"118.005", "118.0082"},
                 {"118.004", "118.0000"},
                 {"118.0125", "118.0125"},
-                {"121.5", "121.5000"}},
+                {"121.5", "121.5000"},
+                {"136.9833", "136.9832"}},
                channel);
 }
 

@@ -26,7 +26,7 @@ TEST(PasteFrequencies, ParsesTheFrequenciesOfAClipboardText) {
         "0.5 1/2 3.14.15 -851.0125 25.000 26.965 154445.0 118.0167 175.000 \xC2\xA0 453");
     EXPECT_EQ(parseFrequencyPaste(clip),
               QStringList({"154.4450", "155.7525", "460.0250", "851.0125", "26.9650", "154.4450",
-                           "118.0166"}));
+                           "118.0167"}));
     EXPECT_TRUE(parseFrequencyPaste("").isEmpty());
     EXPECT_TRUE(parseFrequencyPaste("no numbers here").isEmpty());
 }
