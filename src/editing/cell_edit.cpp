@@ -204,6 +204,13 @@ std::optional<QString> checkedCellText(const QString& h, const QString& typed,
     return typed;
 }
 
+PastedText checkedPastedText(const QString& h, const QString& value, const CellRules& rules) {
+    if (isAlphaColumn(h, rules.alphaTagColumn) &&
+        cleanAlphaTag(value, int(value.size())).size() > std::max(rules.alphaTagWidth, 0))
+        return {std::nullopt, true};
+    return {checkedCellText(h, value, rules), false};
+}
+
 CommitOutcome g_commit_cell(EditingState& st, Grid* grid, const QString& typed,
                             bool trunkNameFlag) {
     if (!grid) {

@@ -2,6 +2,7 @@
 
 #include "document/interaction.h"
 #include "document/scanner_document.h"
+#include "editing/cell_edit.h"
 
 #include <QTime>
 #include <algorithm>
@@ -45,6 +46,42 @@ void markKeyTyped(const EditingState& st) {
     if (std::find(grids.begin(), grids.end(), grid) == grids.end())
         grid = grids.empty() ? nullptr : grids.front();
     if (grid) reportEdited(*st.document, grid);
+}
+
+bool PasteChecker::put(int r, int c, const QString& value) {
+    const QString header = g_.header(c);
+    const CellRules rules{st_.alphaTagColumn, st_.alphaTagWidth,
+                          g_.dataAt(r, QStringLiteral("SQ Mode"))};
+    const PastedText checked = checkedPastedText(header, value, rules);
+    if (checked.text) {
+        g_.setText(r, c, *checked.text);
+        return true;
+    }
+    // A long paste is shown by its start only; the message stays readable.
+    constexpr int Shown = 20;
+    QString why = QStringLiteral("too long");
+    if (!checked.tooLong) {
+        why = value.trimmed();
+        if (why.size() > Shown) why = why.left(Shown) + QChar(0x2026);
+    }
+    refused_.push_back({header, r, why});
+    return false;
+}
+
+void PasteChecker::report() const {
+    if (refused_.empty() || !st_.ui) return;
+    constexpr int Listed = 5;
+    const int count = int(refused_.size());
+    QStringList places;
+    for (int i = 0; i < std::min(count, Listed); ++i) {
+        const Refusal& f = refused_[size_t(i)];
+        places << QStringLiteral("%1 line %2 (%3)").arg(f.header).arg(f.row).arg(f.why);
+    }
+    QString text = count == 1 ? QStringLiteral("1 pasted value was refused: ")
+                              : QStringLiteral("%1 pasted values were refused: ").arg(count);
+    text += places.join(QStringLiteral(", "));
+    if (count > Listed) text += QStringLiteral(" and %1 more").arg(count - Listed);
+    st_.ui->message(text + QLatin1Char('.'), QString(), Icon::Warning);
 }
 
 bool needsCurrentGrid(const EditingState& st, const Grid* grid) {

@@ -5,6 +5,7 @@
 #include "editing/editing_state.h"
 
 #include <QString>
+#include <vector>
 
 namespace uvo::gridops {
 
@@ -48,6 +49,27 @@ class RedrawOff {
   private:
     Grid& g_;
     bool was_;
+};
+
+// Writes pasted values through the checks of typed ones (checkedPastedText):
+// a refused value leaves its cell as it was and is remembered for report(),
+// which tells the user once how many were refused and where.
+class PasteChecker {
+  public:
+    PasteChecker(const EditingState& st, Grid& grid) : st_(st), g_(grid) {}
+    // False when the value was refused.
+    bool put(int r, int c, const QString& value);
+    void report() const;
+
+  private:
+    struct Refusal {
+        QString header;
+        int row;
+        QString why;
+    };
+    const EditingState& st_;
+    Grid& g_;
+    std::vector<Refusal> refused_;
 };
 
 // Cursor and selection, saved and put back.

@@ -54,6 +54,22 @@ TEST(PasteFrequencies, WritesFromTheCursorRowAndDropsWhatFallsOffTheGrid) {
     EXPECT_FALSE(doc.modified());
 }
 
+TEST(PasteFrequencies, AGridWhoseFirstColumnTakesNoFrequencyRefusesThem) {
+    Grid g(4, 3);
+    g.setHeaders({"Talkgroup", "Alpha Tag"});
+    g.setText(1, 1, "100");
+    g.setCursor(1, 1);
+    ScriptedInteraction ui;
+    ui.clipboard = "146.52";
+    EditingState st;
+    st.ui = &ui;
+
+    EXPECT_EQ(g_paste_frequencies(st, &g), 0);
+    EXPECT_EQ(column(g, 1), QStringList({"100", "", ""}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "1 pasted value was refused: Talkgroup line 1 (146.5200).");
+}
+
 TEST(ConvertTalkgroups, DecimalAndAfsBothWays) {
     Grid g(7, 3);
     g.setHeaders({"Talkgroup", "Alpha Tag"});
