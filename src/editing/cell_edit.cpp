@@ -34,10 +34,6 @@ bool isAlphaColumn(const QString& header, const QString& alphaTagColumn) {
     return header.compare(alphaTagColumn, Qt::CaseInsensitive) == 0 || is(header, "Name");
 }
 
-void markModified(EditingState& st) {
-    if (st.document) st.document->setModified(true);
-}
-
 void noGrid(EditingState& st) {
     gridops::logMissing(st, gridops::DefaultLabel);
 }
@@ -138,7 +134,7 @@ KeyFilter keyFilterFor(const QString& header) {
 
 int g_filter_key(EditingState& st, KeyFilter filter, int key) {
     const int out = filter == KeyFilter::Number ? numberKeyFilter(key) : textKeyFilter(key);
-    if (out != 0) markModified(st);
+    if (out != 0) gridops::markKeyTyped(st);
     return out;
 }
 
@@ -208,6 +204,13 @@ std::optional<QString> checkedCellText(const QString& h, const QString& typed,
     return typed;
 }
 
+PastedText checkedPastedText(const QString& h, const QString& value, const CellRules& rules) {
+    if (isAlphaColumn(h, rules.alphaTagColumn) &&
+        cleanAlphaTag(value, int(value.size())).size() > std::max(rules.alphaTagWidth, 0))
+        return {std::nullopt, true};
+    return {checkedCellText(h, value, rules), false};
+}
+
 CommitOutcome g_commit_cell(EditingState& st, Grid* grid, const QString& typed,
                             bool trunkNameFlag) {
     if (!grid) {
@@ -237,7 +240,7 @@ CommitOutcome g_commit_cell(EditingState& st, Grid* grid, const QString& typed,
         }
     }
     grid->setText(row, col, *text);
-    markModified(st);
+    gridops::markEdited(st, grid);
     return CommitOutcome::Written;
 }
 
@@ -347,7 +350,7 @@ ClickAction g_cell_click(EditingState& st, Grid* grid, int row, int col) {
     grid->setCursor(row, col);
     if (const ToggleKind kind = toggleKind(header); kind != ToggleKind::None) {
         grid->setText(row, col, toggledValue(kind, grid->text(row, col)));
-        markModified(st);
+        gridops::markEdited(st, grid);
         return {ClickKind::Toggled, {}};
     }
     CellEditor ed = g_edit_start(st, grid);
@@ -393,7 +396,7 @@ bool g_apply_shortcut(EditingState& st, Grid* grid, int key) {
     const auto value = shortcutValue(grid->header(grid->col()), key);
     if (!value) return false;
     grid->setText(grid->row(), grid->col(), *value);
-    markModified(st);
+    gridops::markEdited(st, grid);
     return true;
 }
 

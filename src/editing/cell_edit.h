@@ -63,6 +63,16 @@ struct CellRules {
 [[nodiscard]] std::optional<QString> checkedCellText(const QString& header, const QString& typed,
                                                      const CellRules& rules);
 
+// A pasted value goes through the same checks, except that an alpha tag longer
+// than the alpha tag width is refused instead of cut: the edit box never lets
+// such a tag be typed, and cutting a pasted one would lose its end unseen.
+struct PastedText {
+    std::optional<QString> text; // nothing when refused
+    bool tooLong = false;        // refused for its length
+};
+[[nodiscard]] PastedText checkedPastedText(const QString& header, const QString& value,
+                                           const CellRules& rules);
+
 enum class CommitOutcome { Written, Refused, NoCell };
 // Checks the typed text by the cursor column's header and writes it into the
 // cursor cell, marking the document modified. A refused value leaves the cell

@@ -49,8 +49,8 @@ qint64 roundDiv(qint64 value, qint64 divisor) {
 
 // Frequencies are handled in thirds of a hertz so that the 8.33 kHz raster
 // (25/3 kHz) is whole as well.
-constexpr qint64 T_kHz = 3'000;
 constexpr qint64 T_MHz = 3'000'000;
+constexpr qint64 T_Unit = 750; // the scanner's 250 Hz
 constexpr qint64 R2_5 = 7'500;
 constexpr qint64 R5 = 15'000;
 constexpr qint64 R6_25 = 18'750;
@@ -58,19 +58,18 @@ constexpr qint64 R8_33 = 25'000;
 constexpr qint64 R12_5 = 37'500;
 constexpr qint64 EdgeTolerance = 150; // 50 Hz: half of the shown resolution
 
-struct Band {
-    qint64 lo;
-    qint64 hi;
-    std::array<qint64, 4> rasters; // 0 = unused slot
-};
+static_assert(FrequencyBand::PerHz == 3);
+using Band = FrequencyBand;
 
-constexpr std::array<Band, 9> Bands{{
+// The scanner's published coverage, band by band.
+constexpr std::array<Band, 10> Bands{{
     {25 * T_MHz, 54 * T_MHz, {R5, R6_25, R12_5, 0}},
-    {108 * T_MHz, 137 * T_MHz - R8_33, {R8_33, R12_5, 0, 0}},
+    {108 * T_MHz, 137 * T_MHz - R12_5, {R8_33, R12_5, 0, 0}},
     {137 * T_MHz, 174 * T_MHz, {R2_5, R5, R6_25, R12_5}},
-    {216 * T_MHz, 225 * T_MHz, {R5, R6_25, R12_5, 0}},
+    {216 * T_MHz + R2_5, 225 * T_MHz, {R2_5, R5, R6_25, R12_5}},
     {406 * T_MHz, 512 * T_MHz, {R5, R6_25, R12_5, 0}},
-    {806 * T_MHz, 824 * T_MHz - R12_5, {R6_25, R12_5, 0, 0}},
+    {764 * T_MHz, 776 * T_MHz, {R6_25, R12_5, 0, 0}},
+    {794 * T_MHz, 824 * T_MHz, {R6_25, R12_5, 0, 0}},
     {849 * T_MHz + R12_5, 869 * T_MHz - R12_5, {R6_25, R12_5, 0, 0}},
     {894 * T_MHz + R12_5, 956 * T_MHz, {R6_25, R12_5, 0, 0}},
     {1240 * T_MHz, 1300 * T_MHz, {R5, R6_25, R12_5, 0}},
@@ -114,7 +113,11 @@ std::optional<QString> channelFrequency(const Fixed& f) {
                 }
             }
         }
-        if (best >= 0) return mhzText(best / 300);
+        // The image holds the channel in 250 Hz units: show the unit nearest to
+        // it the way a decoded image shows it, so that the text read back after
+        // a save is the text the cell showed (118.00833 is kept as 118.00825,
+        // "118.0082"). Cut to 100 Hz, that text still encodes as the same unit.
+        if (best >= 0) return mhzText(roundDiv(best, T_Unit) * 250 / 100);
     }
     return std::nullopt;
 }
@@ -166,6 +169,10 @@ std::optional<QString> nacCode(QString t) {
 }
 
 } // namespace
+
+std::span<const FrequencyBand> frequencyBands() {
+    return Bands;
+}
 
 std::optional<QString> formatFrequency(const QString& typed, FrequencyUse use) {
     const QString t = typed.trimmed();

@@ -11,23 +11,31 @@
 //   scanner is left untouched when it is committed again.
 //   Units: a value up to 1300 is MHz. A value above 1300 and up to 1300000 is
 //   taken as kHz ("154445" is 154.4450 MHz); anything larger is refused.
-//   Bands, as the PRO-96 covers them, with the channel rasters used in each:
+//   Bands, as the PRO-96 / PRO-2096 cover them, with the channel rasters used
+//   in each:
 //       25 - 54 MHz               5, 6.25, 12.5 kHz
-//      108 - 136.9916 MHz         8.33 and 12.5 kHz (airband)
+//      108 - 136.9875 MHz         8.33 and 12.5 kHz (airband)
 //      137 - 174 MHz              2.5, 5, 6.25, 12.5 kHz
-//      216 - 225 MHz              5, 6.25, 12.5 kHz
+//      216.0025 - 225 MHz         2.5, 5, 6.25, 12.5 kHz
 //      406 - 512 MHz              5, 6.25, 12.5 kHz
-//      806 - 823.9875 MHz         6.25, 12.5 kHz
+//      764 - 776 MHz              6.25, 12.5 kHz (700 MHz public safety)
+//      794 - 824 MHz              6.25, 12.5 kHz (700/800 MHz public safety)
 //      849.0125 - 868.9875 MHz    6.25, 12.5 kHz
 //      894.0125 - 956 MHz         6.25, 12.5 kHz
 //     1240 - 1300 MHz             5, 6.25, 12.5 kHz
 //   The 2.5 kHz raster in 137 - 174 MHz keeps the North American 7.5 kHz
-//   interleaved channels (155.7525 and the like) where they are.
+//   interleaved channels (155.7525 and the like) where they are; in 216 - 225
+//   MHz it makes the band's first frequency, 216.0025, a channel of its own.
 //   A value is moved to the nearest channel of its band's rasters (the lower one
-//   on a tie); a value already on one of them stays. Rasters whose channels need
-//   more than four decimals (6.25 and 8.33 kHz) are shown cut to four decimals,
-//   so 453.00625 is "453.0062" and the airband 8.33 kHz channels end in 083, 166,
-//   333, 416, 583, 666, 833 and 916; typing those forms keeps them.
+//   on a tie); a value already on one of them stays. The result is what the
+//   memory image will hold: the channel on the scanner's 250 Hz unit (nearest
+//   unit), shown as a decoded image shows it, so a saved and reopened file
+//   gives back the same text. Rasters whose channels need more than four
+//   decimals are shown cut: 453.00625 is "453.0062". The airband 8.33 kHz
+//   channels (fractions 083, 166, 333, 416, 583, 666, 833, 916 of the last
+//   digits when written exactly) fall between units and show as the nearest
+//   unit: 118.00833 is "118.0082", 118.01667 is "118.0167"; typing either the
+//   exact or the cut form gives that text.
 //   Out of band: a value outside every band (more than 50 Hz beyond an edge) is
 //   refused rather than moved to the nearest edge: the edge is a channel the user
 //   did not ask for, and the cell keeps its old value instead.
@@ -73,7 +81,10 @@
 //     code of the DCS list is DCS; otherwise the nearest CTCSS tone as above.
 
 #include <QString>
+#include <QtGlobal>
+#include <array>
 #include <optional>
+#include <span>
 
 namespace uvo {
 
@@ -81,6 +92,17 @@ enum class FrequencyUse { Channel, PlanBase };
 enum class TalkgroupForm { AsTyped, Decimal, Afs };
 enum class SameField { FipsCode, Event };
 enum class ToneKind { Ctcss, Dcs, Nac, Auto };
+
+// One band of the channel frequency formatter: first and last frequency and
+// its channel rasters, in thirds of a hertz so that the 8.33 kHz raster is
+// whole (a raster of 0 is an unused slot).
+struct FrequencyBand {
+    static constexpr qint64 PerHz = 3;
+    qint64 lo;
+    qint64 hi;
+    std::array<qint64, 4> rasters;
+};
+[[nodiscard]] std::span<const FrequencyBand> frequencyBands();
 
 [[nodiscard]] std::optional<QString> formatFrequency(const QString& typed,
                                                      FrequencyUse use = FrequencyUse::Channel);

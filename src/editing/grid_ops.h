@@ -32,6 +32,8 @@ void g_shift_down(EditingState& st, Grid* grid);
 // 7.–9. Clipboard and deletion.
 void g_copy(EditingState& st, Grid* grid);
 void g_cut(EditingState& st, Grid* grid);
+// Every pasted value passes the checks of a typed one (see checkedPastedText);
+// refused values keep their cells and are reported in one message.
 void g_paste(EditingState& st, Grid* grid);
 void g_delete_cells(EditingState& st, Grid* grid);
 

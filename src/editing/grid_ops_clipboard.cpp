@@ -65,8 +65,11 @@ void g_cut(EditingState& st, Grid* grid) {
     g_copy(st, grid);
     const DataRange sel = selectedData(*grid);
     if (sel.empty()) return;
-    const RedrawOff off(*grid);
-    emptyCells(*grid, sel.top, sel.bottom, sel.left, sel.right);
+    {
+        const RedrawOff off(*grid);
+        emptyCells(*grid, sel.top, sel.bottom, sel.left, sel.right);
+    }
+    markEdited(st, grid);
 }
 
 void g_paste(EditingState& st, Grid* grid) {
@@ -87,6 +90,8 @@ void g_paste(EditingState& st, Grid* grid) {
     const int row = grid->row(), col = grid->col();
     if (row < 1 || col < 1) return; // never into the header row or number column
     const SavedCursor saved(*grid);
+    // Every value passes the checks of a typed one; refused ones keep their cell.
+    PasteChecker checker(st, *grid);
     bool keepBlock = false;
     {
         const RedrawOff off(*grid);
@@ -101,33 +106,39 @@ void g_paste(EditingState& st, Grid* grid) {
             const int right = std::min(col + b.extraCols, grid->cols() - 1);
             grid->setCursor(row, col);
             grid->setSelEnd(bottom, right);
-            grid->setClip(text);
+            // TAB and CR place each value in its cell of the block; values
+            // beyond it are dropped.
+            const QStringList lines = text.split(QLatin1Char('\r'));
+            for (int i = 0; i < int(lines.size()) && row + i <= bottom; ++i) {
+                const QStringList values = lines[i].split(QLatin1Char('\t'));
+                for (int j = 0; j < int(values.size()) && col + j <= right; ++j)
+                    (void)checker.put(row + i, col + j, values[j]);
+            }
             keepBlock = true;
         } else if (!text.isEmpty()) {
             const DataRange sel = selectedData(*grid);
             if (!text.contains(QLatin1Char('\t'))) {
                 for (int r = sel.top; r <= sel.bottom; ++r)
                     for (int c = sel.left; c <= sel.right; ++c)
-                        grid->setText(r, c, text);
+                        (void)checker.put(r, c, text);
             } else {
                 const QStringList values = text.split(QLatin1Char('\t')).mid(0, MaxLineValues);
                 const int count = std::min(int(values.size()), grid->cols() - col);
                 for (int r = sel.top; r <= sel.bottom; ++r)
                     for (int j = 0; j < count; ++j)
-                        grid->setText(r, col + j, values[j]);
+                        (void)checker.put(r, col + j, values[j]);
             }
         }
     }
     // The pasted block stays selected so the user sees where it went.
     if (!keepBlock) saved.restore(*grid);
     g_band_rows(st, grid, st.autoExtend);
+    if (!text.isEmpty()) markEdited(st, grid);
+    checker.report();
 }
 
 void g_delete_cells(EditingState& st, Grid* grid) {
-    if (!grid) {
-        tell(st, ClickGridFirst);
-        return;
-    }
+    if (!needsCurrentGrid(st, grid)) return;
     const DataRange sel = selectedData(*grid);
     if (sel.empty()) return;
     const SavedCursor saved(*grid);

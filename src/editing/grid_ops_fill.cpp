@@ -18,19 +18,22 @@ void g_fill_down(EditingState& st, Grid* grid) {
     const DataRange sel = selectedData(*grid);
     if (sel.empty()) return;
     const SavedCursor saved(*grid);
-    const RedrawOff off(*grid);
-    for (int c = sel.left; c <= sel.right; ++c) {
-        if (grid->colHidden(c) || isKeyColumn(*grid, c) || headerIs(*grid, c, "Object_ID"))
-            continue;
-        int r = sel.top;
-        while (r <= sel.bottom && grid->rowHidden(r))
-            ++r;
-        if (r > sel.bottom) continue;
-        const QString value = grid->text(r, c);
-        for (++r; r <= sel.bottom; ++r)
-            if (!grid->rowHidden(r)) grid->setText(r, c, value);
+    {
+        const RedrawOff off(*grid);
+        for (int c = sel.left; c <= sel.right; ++c) {
+            if (grid->colHidden(c) || isKeyColumn(*grid, c) || headerIs(*grid, c, "Object_ID"))
+                continue;
+            int r = sel.top;
+            while (r <= sel.bottom && grid->rowHidden(r))
+                ++r;
+            if (r > sel.bottom) continue;
+            const QString value = grid->text(r, c);
+            for (++r; r <= sel.bottom; ++r)
+                if (!grid->rowHidden(r)) grid->setText(r, c, value);
+        }
     }
     saved.restore(*grid);
+    markEdited(st, grid);
 }
 
 namespace {

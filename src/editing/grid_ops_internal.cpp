@@ -1,6 +1,8 @@
 #include "editing/grid_ops_internal.h"
 
 #include "document/interaction.h"
+#include "document/scanner_document.h"
+#include "editing/cell_edit.h"
 
 #include <QTime>
 #include <algorithm>
@@ -17,6 +19,81 @@ void logMissing(const EditingState& st, const char* label) {
 
 void tell(const EditingState& st, const QString& text) {
     if (st.ui) st.ui->message(text);
+}
+
+namespace {
+// The document counts an edit against its current bank when one of its grids
+// reports edited content; this is that report for edits that left the texts
+// as they were (a same-text paste, an insert among empty lines, a typed key).
+void reportEdited(ScannerDocument& doc, Grid* grid) {
+    const auto grids = doc.grids();
+    if (std::find(grids.begin(), grids.end(), grid) != grids.end())
+        Q_EMIT grid->contentEdited(0, 0);
+}
+} // namespace
+
+void markEdited(const EditingState& st, Grid* grid) {
+    if (!st.document) return;
+    st.document->setModified(true);
+    if (grid) reportEdited(*st.document, grid);
+}
+
+void markKeyTyped(const EditingState& st) {
+    if (!st.document) return;
+    st.document->setModified(true);
+    Grid* grid = st.currentGrid;
+    const auto grids = st.document->grids();
+    if (std::find(grids.begin(), grids.end(), grid) == grids.end())
+        grid = grids.empty() ? nullptr : grids.front();
+    if (grid) reportEdited(*st.document, grid);
+}
+
+bool PasteChecker::put(int r, int c, const QString& value) {
+    const QString header = g_.header(c);
+    const CellRules rules{st_.alphaTagColumn, st_.alphaTagWidth,
+                          g_.dataAt(r, QStringLiteral("SQ Mode"))};
+    const PastedText checked = checkedPastedText(header, value, rules);
+    if (checked.text) {
+        g_.setText(r, c, *checked.text);
+        return true;
+    }
+    // A long paste is shown by its start only; the message stays readable.
+    constexpr int Shown = 20;
+    QString why = QStringLiteral("too long");
+    if (!checked.tooLong) {
+        why = value.trimmed();
+        if (why.size() > Shown) why = why.left(Shown) + QChar(0x2026);
+    }
+    refused_.push_back({header, r, why});
+    return false;
+}
+
+void PasteChecker::report() const {
+    if (refused_.empty() || !st_.ui) return;
+    constexpr int Listed = 5;
+    const int count = int(refused_.size());
+    QStringList places;
+    for (int i = 0; i < std::min(count, Listed); ++i) {
+        const Refusal& f = refused_[size_t(i)];
+        places << QStringLiteral("%1 line %2 (%3)").arg(f.header).arg(f.row).arg(f.why);
+    }
+    QString text = count == 1 ? QStringLiteral("1 pasted value was refused: ")
+                              : QStringLiteral("%1 pasted values were refused: ").arg(count);
+    text += places.join(QStringLiteral(", "));
+    if (count > Listed) text += QStringLiteral(" and %1 more").arg(count - Listed);
+    st_.ui->message(text + QLatin1Char('.'), QString(), Icon::Warning);
+}
+
+bool needsCurrentGrid(const EditingState& st, const Grid* grid) {
+    if (!grid) {
+        logMissing(st, DefaultLabel);
+        return false;
+    }
+    if (!st.currentGrid) {
+        tell(st, ClickGridFirst);
+        return false;
+    }
+    return true;
 }
 
 double textValue(const QString& text) {

@@ -5,6 +5,7 @@
 #include "editing/editing_state.h"
 
 #include <QString>
+#include <vector>
 
 namespace uvo::gridops {
 
@@ -14,7 +15,19 @@ void logMissing(const EditingState& st, const char* label);
 inline constexpr const char* DefaultLabel = "g_r_elines no_invoer";
 
 void tell(const EditingState& st, const QString& text);
+
+// Marks the document modified, as every edit does, and, when `grid` is one of
+// the document's grids, the current bank changed. Operations call it even when
+// the cells they rewrote kept their text, the same as a committed cell.
+void markEdited(const EditingState& st, Grid* grid);
+// A typed key counts against the current bank whichever grid has the focus.
+void markKeyTyped(const EditingState& st);
 inline const QString ClickGridFirst = QStringLiteral("Please click on a grid first.");
+// For commands that act on the grid the user last clicked: a missing grid
+// argument is logged like any other; without a current grid the user is asked
+// to click one, even when a grid was passed (it may be a stale one). True when
+// the command may go on.
+[[nodiscard]] bool needsCurrentGrid(const EditingState& st, const Grid* grid);
 
 // Numeric value of a text the way the grids have always read numbers: leading
 // blanks skipped, blanks inside the number ignored, reading stops at the first
@@ -36,6 +49,27 @@ class RedrawOff {
   private:
     Grid& g_;
     bool was_;
+};
+
+// Writes pasted values through the checks of typed ones (checkedPastedText):
+// a refused value leaves its cell as it was and is remembered for report(),
+// which tells the user once how many were refused and where.
+class PasteChecker {
+  public:
+    PasteChecker(const EditingState& st, Grid& grid) : st_(st), g_(grid) {}
+    // False when the value was refused.
+    bool put(int r, int c, const QString& value);
+    void report() const;
+
+  private:
+    struct Refusal {
+        QString header;
+        int row;
+        QString why;
+    };
+    const EditingState& st_;
+    Grid& g_;
+    std::vector<Refusal> refused_;
 };
 
 // Cursor and selection, saved and put back.

@@ -84,6 +84,7 @@ void g_insert_line(EditingState& st, Grid* grid) {
         from[i] = i < count ? -1 : top + i - count;
     grid->rearrangeLines(top, from);
     saved.restore(*grid);
+    markEdited(st, grid);
 }
 
 bool g_remove_line(EditingState& st, Grid* grid, Grid* /*scratch*/) {
@@ -107,6 +108,7 @@ bool g_remove_line(EditingState& st, Grid* grid, Grid* /*scratch*/) {
         grid->rearrangeLines(row, from);
     }
     grid->setCursor(1, 1);
+    markEdited(st, grid);
     return false;
 }
 
@@ -138,10 +140,7 @@ void g_r_elines(EditingState& st, Grid* grid, Grid* /*scratch*/, bool shrink, bo
 }
 
 void g_clear_lines(EditingState& st, Grid* grid) {
-    if (!grid) {
-        tell(st, ClickGridFirst);
-        return;
-    }
+    if (!needsCurrentGrid(st, grid)) return;
     const DataRange sel = selectedData(*grid);
     if (sel.top > sel.bottom) return;
     const SavedCursor saved(*grid);

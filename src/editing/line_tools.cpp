@@ -68,12 +68,14 @@ int writeFrequencyColumn(EditingState& st, Grid* grid, const QStringList& freque
     if (!checkGrid(st, grid)) return 0;
     int row = std::max(grid->row(), 1);
     int written = 0;
+    // Column 1 may be another grid's first column: its own checks decide.
+    gridops::PasteChecker checker(st, *grid);
     for (const QString& f : frequencies) {
         if (row >= grid->rows()) break;
-        grid->setText(row++, 1, f);
-        ++written;
+        if (checker.put(row++, 1, f)) ++written;
     }
     if (written > 0) markModified(st);
+    checker.report();
     return written;
 }
 

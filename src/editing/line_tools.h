@@ -19,8 +19,9 @@ class Grid;
 [[nodiscard]] QStringList parseFrequencyPaste(const QString& clipboard);
 
 // Writes `frequencies` into column 1 from the cursor row down, one per row;
-// those that would fall below the last row are dropped. Returns how many were
-// written; the document is marked modified when that is more than 0.
+// those that would fall below the last row are dropped. Each passes the checks
+// of column 1 as a pasted value would (refusals are reported once). Returns how
+// many were written; the document is marked modified when that is more than 0.
 int writeFrequencyColumn(EditingState& st, Grid* grid, const QStringList& frequencies);
 
 // "Paste Frequencies": the clipboard text of `st.ui`, parsed and written.

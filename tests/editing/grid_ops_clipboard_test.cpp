@@ -163,6 +163,7 @@ TEST_F(GridOps, PasteNeverWritesTheHeaderRowOrTheNumberColumn) {
 TEST_F(GridOps, DeleteSkipsKeyAndHiddenColumnsAndRestoresTheSelection) {
     auto g = makeGrid({"Frequency", "index", "Hidden", "Alpha Tag"}, 2,
                       {{"1", "k1", "h1", "a"}, {"2", "k2", "h2", "b"}});
+    st.currentGrid = g.get();
     g->setColWidth(3, 0);
     g->select(1, 1, 2, 4);
     g_delete_cells(st, g.get());
@@ -174,6 +175,7 @@ TEST_F(GridOps, DeleteSkipsKeyAndHiddenColumnsAndRestoresTheSelection) {
 
 TEST_F(GridOps, DeleteInOneColumnRefusesKeyColumnsButEmptiesHiddenOnes) {
     auto g = makeGrid({"Frequency", "TINDEX", "Hidden"}, 1, {{"1", "k", "h"}});
+    st.currentGrid = g.get();
     g->setColWidth(3, 0);
     g->setCursor(1, 2);
     g_delete_cells(st, g.get());
@@ -182,4 +184,84 @@ TEST_F(GridOps, DeleteInOneColumnRefusesKeyColumnsButEmptiesHiddenOnes) {
     g_delete_cells(st, g.get());
     EXPECT_EQ(g->text(1, 3), "");
     EXPECT_TRUE(ui.messages.empty());
+}
+
+// Pasted values pass the checks of typed ones on every paste path: refused
+// values keep their cell, accepted ones are stored normalised, and one message
+// says how many were refused and where.
+TEST_F(GridOps, PastedValuesPassTheChecksOfTypedValues) {
+    const QStringList channel = {"Frequency", "Alpha Tag", "Mode"};
+    const QString longTag = "A TAG OF TWENTY CHRS";
+    struct Case {
+        const char* name;
+        int top, left, bottom, right; // selection before the paste
+        QString clipboard;
+        std::vector<QStringList> lines; // lines 1 to 4 afterwards
+        QString message;                // "" = none
+    };
+    const std::vector<Case> cases = {
+        {"block",
+         3,
+         1,
+         3,
+         1,
+         "hello\tFIRE\r\n155.1\t" + longTag + "\r\n",
+         {{"", "", ""}, {"", "", ""}, {"154.4450", "FIRE", "FM"}, {"155.1000", "OLD", ""}},
+         "2 pasted values were refused: Frequency line 3 (hello), Alpha Tag line 4 (too long)."},
+        {"one value",
+         3,
+         1,
+         4,
+         1,
+         "hello",
+         {{"", "", ""}, {"", "", ""}, {"154.4450", "TAG", "FM"}, {"", "OLD", ""}},
+         "2 pasted values were refused: Frequency line 3 (hello), Frequency line 4 (hello)."},
+        {"one line with tabs",
+         1,
+         1,
+         2,
+         1,
+         "154.445\t" + longTag + "\tAM",
+         {{"154.4450", "", "AM"},
+          {"154.4450", "", "AM"},
+          {"154.4450", "TAG", "FM"},
+          {"", "OLD", ""}},
+         "2 pasted values were refused: Alpha Tag line 1 (too long), Alpha Tag line 2 (too long)."},
+        {"values that pass",
+         1,
+         2,
+         1,
+         2,
+         "ab\"c  ",
+         {{"", "ab_c  ", ""}, {"", "", ""}, {"154.4450", "TAG", "FM"}, {"", "OLD", ""}},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = makeGrid(channel, 4, {{}, {}, {"154.4450", "TAG", "FM"}, {"", "OLD"}});
+        g->select(c.top, c.left, c.bottom, c.right);
+        ui.clear();
+        ui.clipboard = c.clipboard;
+        g_paste(st, g.get());
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_EQ(line(*g, r), c.lines[r - 1]) << "line " << r;
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(ui.messages.empty());
+        } else {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_EQ(ui.messages[0].text, c.message);
+        }
+    }
+}
+
+TEST_F(GridOps, ManyRefusedPastedValuesAreCountedAndAFewListed) {
+    auto g = makeGrid({"Frequency", "Talkgroup"}, 8);
+    g->select(1, 1, 8, 2);
+    ui.clipboard = "x";
+    g_paste(st, g.get());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "16 pasted values were refused: Frequency line 1 (x), Talkgroup line 1 (x), "
+              "Frequency line 2 (x), Talkgroup line 2 (x), Frequency line 3 (x) and 11 more.");
+    EXPECT_TRUE(g->isEmpty());
 }

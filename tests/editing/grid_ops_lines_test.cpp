@@ -28,6 +28,8 @@ TEST_F(GridOps, MissingGridLogsItsLabelWithTheTimeAndShowsNothing) {
         {"g_r_elines no_invoer", [&] { g_r_elines(st, nullptr, nullptr, true, false); }},
         {"g_r_elines no_invoer", [&] { g_insert_line(st, nullptr); }},
         {"g_r_elines no_invoer", [&] { g_paste(st, nullptr); }},
+        {"g_r_elines no_invoer", [&] { g_clear_lines(st, nullptr); }},
+        {"g_r_elines no_invoer", [&] { g_delete_cells(st, nullptr); }},
         {"g_r_elines no_invoer", [&] { g_sort_column(st, nullptr, 1, true); }},
         {"g_r_elines no_invoer", [&] { g_fill_series(st, nullptr); }},
         {"g_r_elines no_invoer", [&] { g_move_right(st, nullptr); }},
@@ -44,12 +46,16 @@ TEST_F(GridOps, MissingGridLogsItsLabelWithTheTimeAndShowsNothing) {
     }
 }
 
-TEST_F(GridOps, CommandsWithoutACurrentGridAskForOne) {
-    g_clear_lines(st, nullptr);
-    g_delete_cells(st, nullptr);
+TEST_F(GridOps, CommandsWithoutACurrentGridAskForOneEvenWhenGivenAGrid) {
+    auto g = makeGrid(Channel, 2, {{"1", "a", "FM"}});
+    g->select(1, 1, 1, 3);
+    g_clear_lines(st, g.get());
+    g_delete_cells(st, g.get());
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[0].text, "Please click on a grid first.");
     EXPECT_EQ(ui.messages[1].text, "Please click on a grid first.");
+    EXPECT_TRUE(ui.diagnostics.empty());
+    EXPECT_EQ(line(*g, 1), QStringList({"1", "a", "FM"}));
 }
 
 TEST_F(GridOps, LookupByHeaderIgnoresCaseAndRefusesRowsBeyondTheGrid) {
@@ -185,6 +191,7 @@ TEST_F(GridOps, RemoveEmptyLinesWithFocusFlagNeedsACurrentGrid) {
 
 TEST_F(GridOps, ClearLinesEmptiesWholeLinesAndRestoresTheSelection) {
     auto g = makeGrid(Channel, 3, {{"1", "a", "FM"}, {"2", "b", "AM"}, {"3", "c", "FM"}});
+    st.currentGrid = g.get();
     g->select(2, 2, 3, 2);
     g_clear_lines(st, g.get());
     EXPECT_EQ(line(*g, 1), QStringList({"1", "a", "FM"}));

@@ -26,7 +26,7 @@ TEST(PasteFrequencies, ParsesTheFrequenciesOfAClipboardText) {
         "0.5 1/2 3.14.15 -851.0125 25.000 26.965 154445.0 118.0167 175.000 \xC2\xA0 453");
     EXPECT_EQ(parseFrequencyPaste(clip),
               QStringList({"154.4450", "155.7525", "460.0250", "851.0125", "26.9650", "154.4450",
-                           "118.0166"}));
+                           "118.0167"}));
     EXPECT_TRUE(parseFrequencyPaste("").isEmpty());
     EXPECT_TRUE(parseFrequencyPaste("no numbers here").isEmpty());
 }
@@ -52,6 +52,22 @@ TEST(PasteFrequencies, WritesFromTheCursorRowAndDropsWhatFallsOffTheGrid) {
     ui.clipboard = "nothing";
     EXPECT_EQ(g_paste_frequencies(st, &g), 0);
     EXPECT_FALSE(doc.modified());
+}
+
+TEST(PasteFrequencies, AGridWhoseFirstColumnTakesNoFrequencyRefusesThem) {
+    Grid g(4, 3);
+    g.setHeaders({"Talkgroup", "Alpha Tag"});
+    g.setText(1, 1, "100");
+    g.setCursor(1, 1);
+    ScriptedInteraction ui;
+    ui.clipboard = "146.52";
+    EditingState st;
+    st.ui = &ui;
+
+    EXPECT_EQ(g_paste_frequencies(st, &g), 0);
+    EXPECT_EQ(column(g, 1), QStringList({"100", "", ""}));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "1 pasted value was refused: Talkgroup line 1 (146.5200).");
 }
 
 TEST(ConvertTalkgroups, DecimalAndAfsBothWays) {
