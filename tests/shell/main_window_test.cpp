@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -442,4 +443,33 @@ TEST_F(MainWindowTest, HelpTexts) {
     // No manual beside the test program.
     w.runCommand(QStringLiteral("Help"), QStringLiteral("Open Software Manual"));
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("Sorry this manual is not available yet."));
+}
+
+TEST_F(MainWindowTest, UndoBringsTheChangedGridIntoViewAndNamesTheStep) {
+    Grid* talkgroups = doc.trunkgrid(2);
+    w.selectBank(2);
+    w.session().record(QStringLiteral("Fill Down"), [&] { talkgroups->setText(1, 1, "100"); });
+    // The user goes on in another bank's frequencies, then undoes.
+    w.selectView(View::Frequencies);
+    w.selectBank(0);
+    w.setCurrentGrid(doc.convgrid(0));
+    w.runCommand(QStringLiteral("Edit"), QStringLiteral("Undo"));
+    EXPECT_EQ(talkgroups->text(1, 1), "");
+    EXPECT_EQ(w.currentView(), View::TalkGroups);
+    EXPECT_EQ(w.currentBank(), 2);
+    EXPECT_EQ(w.editing().currentGrid, talkgroups);
+    ASSERT_FALSE(ui.statuses.isEmpty());
+    EXPECT_EQ(ui.statuses.last(), "Undone: Fill Down");
+    w.runCommand(QStringLiteral("Edit"), QStringLiteral("Redo"));
+    EXPECT_EQ(ui.statuses.last(), "Redone: Fill Down");
+}
+
+TEST_F(MainWindowTest, TheTalkGroupsHeadingFollowsABankRenameAtOnce) {
+    auto* name = w.findChild<QLineEdit*>(QStringLiteral("txt_bname"));
+    auto* heading = w.findChild<QLabel*>(QStringLiteral("lbl_trunk"));
+    ASSERT_TRUE(name && heading);
+    name->setText(QStringLiteral("Fire"));
+    Q_EMIT name->editingFinished();
+    EXPECT_EQ(doc.banks().name[0], "Fire");
+    EXPECT_TRUE(heading->text().contains(QStringLiteral("Fire"))) << heading->text().toStdString();
 }
