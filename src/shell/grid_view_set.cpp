@@ -4,7 +4,6 @@
 #include "session/session.h"
 #include "widgets/grid_view.h"
 
-#include <QHeaderView>
 
 namespace uvo {
 
@@ -22,16 +21,18 @@ GridView* GridViewSet::create(Grid* grid, const QString& name, QWidget* parent) 
     connect(view, &GridView::commandRequested, this,
             [this, view](const QString& caption) { Q_EMIT commandRequested(view->grid(), caption); });
     connect(view, &GridView::editStatus, this, &GridViewSet::editStatus);
-    connect(view->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this, grid](int section, int, int size) { shareWidth(grid, section, size); });
+    // Only widths the user dragged: the width the last column stretches to
+    // fill the view is the view's, not the grid's.
+    connect(view, &GridView::columnResized, this,
+            [this, grid](int col, int width) { shareWidth(grid, col, width); });
     views_.push_back(view);
     return view;
 }
 
 // The banks share their column widths: a column dragged in one bank is as
 // wide in the others.
-void GridViewSet::shareWidth(const Grid* from, int section, int size) {
-    if (sharing_ || size <= 0) return;
+void GridViewSet::shareWidth(const Grid* from, int col, int width) {
+    if (sharing_ || width <= 0) return;
     sharing_ = true;
     ScannerDocument& doc = session_.document();
     bool channel = false;
@@ -39,7 +40,7 @@ void GridViewSet::shareWidth(const Grid* from, int section, int size) {
         channel = channel || doc.convgrid(b) == from;
     for (int b = 0; b < limits::Banks; ++b) {
         Grid* other = channel ? doc.convgrid(b) : doc.trunkgrid(b);
-        if (other != from) other->setColWidth(section + 1, size);
+        if (other != from) other->setColWidth(col, width);
     }
     syncAll();
     sharing_ = false;

@@ -38,7 +38,7 @@ class GridViewSet : public QObject {
     void editStatus(const QString& text);
 
   private:
-    void shareWidth(const Grid* from, int section, int size);
+    void shareWidth(const Grid* from, int col, int width);
 
     Session& session_;
     std::function<void(QMenu*)> filler_;

@@ -89,7 +89,7 @@ MainWindow::MainWindow(Interaction* ui, StartupOptions options, QWidget* parent)
     buildLayout();
     columns_ = std::make_unique<ColumnSets>(*session_, *views_);
     windowSettings_ = std::make_unique<WindowSettings>(*this, *splitter_, *browser_, *columns_,
-                                                       session_->document());
+                                                       session_->document(), editing());
     editCommands_ = new EditCommands(*session_, *views_, [this] { return currentBank_; }, this);
     connect(editCommands_, &EditCommands::talkgroupsConverted, this,
             [this] { trunkPanel()->refresh(); });

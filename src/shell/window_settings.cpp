@@ -4,6 +4,7 @@
 #include "settings/settings_store.h"
 #include "shell/browser_pane.h"
 #include "shell/column_sets.h"
+#include "widgets/grid_columns.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,16 +36,13 @@ QString widthKey(bool channel, int column) {
 const QString WidthSection = QStringLiteral("colwidth");
 const QString ViewSection = QStringLiteral("view");
 
-// Text columns start wide enough for a whole 12-character tag.
-int textColumnWidth(const QString& header) {
-    if (header != QLatin1String("Alpha Tag") && header != QLatin1String("Comments")) return 0;
-    return QFontMetrics(QApplication::font()).averageCharWidth() * 14 + 8;
-}
 } // namespace
 
 WindowSettings::WindowSettings(QMainWindow& window, QSplitter& splitter, BrowserPane& browser,
-                               ColumnSets& columns, ScannerDocument& doc)
-    : window_(window), splitter_(splitter), browser_(browser), columns_(columns), doc_(doc) {}
+                               ColumnSets& columns, ScannerDocument& doc,
+                               const EditingState& editing)
+    : window_(window), splitter_(splitter), browser_(browser), columns_(columns), doc_(doc),
+      editing_(editing) {}
 
 WindowPreferences WindowSettings::load(const SettingsStore* store) {
     WindowPreferences p;
@@ -70,7 +68,8 @@ WindowPreferences WindowSettings::load(const SettingsStore* store) {
     for (int b = 0; b < limits::Banks; ++b) {
         const auto widths = [&](Grid* g, bool channel, int fallback) {
             for (int c = 1; c < g->cols(); ++c) {
-                int w = std::max(fallback, textColumnWidth(g->header(c)));
+                // Text columns start wide enough for their text.
+                int w = defaultColumnWidth(QApplication::font(), g->header(c), editing_, fallback);
                 if (store)
                     w = toPixels(
                         store->GetSetting(widthKey(channel, c), QStringLiteral("x"), WidthSection),

@@ -12,6 +12,7 @@ class BrowserPane;
 class ColumnSets;
 class ScannerDocument;
 class SettingsStore;
+struct EditingState;
 
 struct WindowPreferences {
     bool browserShown = true;
@@ -22,7 +23,7 @@ struct WindowPreferences {
 class WindowSettings {
   public:
     WindowSettings(QMainWindow& window, QSplitter& splitter, BrowserPane& browser,
-                   ColumnSets& columns, ScannerDocument& doc);
+                   ColumnSets& columns, ScannerDocument& doc, const EditingState& editing);
 
     // Applies what `store` holds (the defaults without a store) to the
     // window, the column widths and the column set.
@@ -39,6 +40,7 @@ class WindowSettings {
     BrowserPane& browser_;
     ColumnSets& columns_;
     ScannerDocument& doc_;
+    const EditingState& editing_;
 };
 
 } // namespace uvo

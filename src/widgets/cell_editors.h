@@ -4,6 +4,7 @@
 // They only collect the user's choice; the view commits it to the grid.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <functional>
@@ -38,15 +39,21 @@ class CellEditors : public QObject {
     explicit CellEditors(QWidget* viewport);
 
     // Opens the text box over `cell` holding `text` (all selected unless the
-    // edit began with a typed key, which then replaces it). With `maxLength`
-    // above 0 every change reports "Length: n/max".
+    // edit began with a typed key, which then replaces it). Every character
+    // typed or pasted goes through `filter`; with `maxLength` above 0 the box
+    // takes no more, and with `showLength` every change reports "Length: n/max".
     void openText(const QRect& cell, const QString& text, bool typed, KeyFilter filter,
-                  int maxLength);
+                  int maxLength, bool showLength);
     // Opens the value list over `cell` with `current` chosen and its popup open.
     void openList(const QRect& cell, const QStringList& values, const QString& current);
     // Hides whatever is open, without reporting.
     void close();
     void place(const QRect& cell);
+    // The open text box's value was refused: a red frame and `reason` at the
+    // cell, the text selected so that the next keys replace it. Editing the
+    // text or closing the box takes the reason away.
+    void showRefusal(const QString& reason);
+    [[nodiscard]] QString refusal() const { return refusal_; }
 
     [[nodiscard]] bool isOpen() const { return open_ != Open::None; }
     [[nodiscard]] bool isTextOpen() const { return open_ == Open::Text; }
@@ -68,14 +75,23 @@ class CellEditors : public QObject {
     enum class Open { None, Text, List };
     void finish(EditEnd how);
     void reportLength();
+    void insertTyped(const QString& text);
+    void onTextEdited(const QString& now);
+    void clearRefusal();
+    void placeRefusal();
 
     QWidget* owner_; // the view; gets the focus back when an editor closes
     QLineEdit* text_;
     CellList* list_;
+    QLabel* refusalLabel_;
     Open open_ = Open::None;
     KeyFilter filter_;
-    int maxLength_ = 0;
+    bool showLength_ = false;
     bool picked_ = false;
+    // The text before the user's last change, to tell what a paste brought in.
+    QString before_;
+    bool inserting_ = false; // a filtered key is going into the box
+    QString refusal_;
 };
 
 } // namespace uvo

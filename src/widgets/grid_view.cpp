@@ -6,20 +6,22 @@
 #include "editing/document_history.h"
 #include "editing/grid_ops.h"
 #include "widgets/cell_editors.h"
+#include "widgets/cell_input.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
+#include <QToolTip>
 
 namespace uvo {
 
 namespace {
 
-// Longest frequency text the scanner takes ("1300.0000").
-constexpr int FrequencyLength = 9;
 
 bool isModifierKey(int key) {
     switch (key) {
@@ -54,6 +56,9 @@ GridView::GridView(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
     horizontalHeader()->setHighlightSections(true);
+    // The last shown column fills the view; the grid keeps that column's own
+    // width, which the header also keeps as the least it shows.
+    horizontalHeader()->setStretchLastSection(true);
     // The headers would select whole columns and rows; here a header click
     // sorts and a line-number click selects the line through the grid.
     disconnect(horizontalHeader(), SIGNAL(sectionPressed(int)), this, SLOT(selectColumn(int)));
@@ -147,10 +152,20 @@ void GridView::syncFromGrid() {
 void GridView::onSectionResized(int section, int /*oldSize*/, int newSize) {
     if (isEditing()) editors_->place(visualRect(currentIndex()));
     if (!grid_ || syncing_ || newSize <= 0) return;
+    // The filling column changes with the view, not by the user's hand.
+    if (horizontalHeader()->stretchLastSection() && section == lastShownSection()) return;
     // The user dragged a column edge: the grid keeps the width (saved widths).
     syncing_ = true;
     grid_->setColWidth(section + 1, newSize);
     syncing_ = false;
+    Q_EMIT columnResized(section + 1, newSize);
+}
+
+int GridView::lastShownSection() const {
+    const QHeaderView* header = horizontalHeader();
+    for (int v = header->count() - 1; v >= 0; --v)
+        if (!header->isSectionHidden(header->logicalIndex(v))) return header->logicalIndex(v);
+    return -1;
 }
 
 void GridView::run(const QString& name, const std::function<void()>& command) {
@@ -423,10 +438,8 @@ void GridView::openEditor(const CellEditor& editor, const QString& typed) {
     const QRect cell = visualRect(idx);
     switch (editor.kind) {
     case EditorKind::TextBox: {
-        const KeyFilter kind = editor.filter;
-        auto filter = [kind](int code) {
-            return kind == KeyFilter::Number ? numberKeyFilter(code) : textKeyFilter(code);
-        };
+        const CellInput input = cellInputFor(grid_->header(c), editor, *state_);
+        auto filter = [this, input](int code) { return filterCellKey(*state_, input, code); };
         QString start = grid_->text(r, c);
         if (!typed.isEmpty()) {
             // The key that started the edit goes through the filter like any other.
@@ -434,14 +447,8 @@ void GridView::openEditor(const CellEditor& editor, const QString& typed) {
             if (code == 0) return;
             start = QString(QChar(code));
         }
-        int maxLength = 0;
-        if (editor.showLength) {
-            const QString header = grid_->header(c);
-            maxLength = header.compare(state_->alphaTagColumn, Qt::CaseInsensitive) == 0
-                            ? state_->alphaTagWidth
-                            : FrequencyLength;
-        }
-        editors_->openText(cell, start, !typed.isEmpty(), filter, maxLength);
+        editors_->openText(cell, start, !typed.isEmpty(), filter, input.maxLength,
+                           input.showLength);
         break;
     }
     case EditorKind::ValueList:
@@ -478,8 +485,12 @@ void GridView::onEditorDone(int how) {
     CommitOutcome outcome = CommitOutcome::NoCell;
     run(QStringLiteral("Edit Cell"),
         [&] { outcome = g_commit_cell(*state_, grid_, value, trunkNames_); });
-    // A refused value keeps the box open for a fix when the user is still there.
-    if (outcome == CommitOutcome::Refused && !list && end != EditEnd::Commit) return;
+    // A refused value keeps the box open for a fix when the user is still
+    // there, with the reason at the cell (the beep and status line came with it).
+    if (outcome == CommitOutcome::Refused && !list && end != EditEnd::Commit) {
+        editors_->showRefusal(refusalText(grid_->header(grid_->col()), value));
+        return;
+    }
     editors_->close();
     if (hadFocus) setFocus(Qt::OtherFocusReason);
     if (end == EditEnd::CommitRight)
@@ -489,6 +500,21 @@ void GridView::onEditorDone(int how) {
 }
 
 // --- menu, focus, geometry ---
+
+bool GridView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !grid_) return QTableView::viewportEvent(event);
+    // A cell too narrow for its text shows the whole text as a tip.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex idx = indexAt(help->pos());
+    const QString text = idx.data(Qt::DisplayRole).toString();
+    const QRect cell = visualRect(idx);
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    if (!text.isEmpty() && fontMetrics().horizontalAdvance(text) > cell.width() - 2 * margin)
+        QToolTip::showText(help->globalPos(), text, viewport(), cell);
+    else
+        QToolTip::hideText();
+    return true;
+}
 
 QMenu* GridView::createPopupMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);

@@ -66,6 +66,9 @@ class GridView : public QTableView {
     void commandRequested(const QString& caption);
     // Status-bar text while typing ("Length: 7/12"); "" when the edit ends.
     void editStatus(const QString& text);
+    // The user dragged grid column `col` to `width` (the grid has it already).
+    // The column that fills the view never reports its filled width.
+    void columnResized(int col, int width);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -78,10 +81,13 @@ class GridView : public QTableView {
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     void syncFromGrid();
     void onSectionResized(int section, int oldSize, int newSize);
+    // Logical index of the column the header stretches; -1 when none shows.
+    [[nodiscard]] int lastShownSection() const;
     void onHeaderClicked(int section);
     void onLinePressed(int section);
     [[nodiscard]] QModelIndex modelIndex(int row, int col) const;

@@ -76,9 +76,9 @@ TEST_F(WindowGridTest, TypedValuesAreCheckedByTheirColumn) {
         const char* typed;
         const char* expected;
     } cases[] = {
-        {Freq, "154.445", "154.4450"}, // normalised
-        {Freq, "abc", "154.4450"},     // refused: the cell keeps its value
-        {Freq, "2000", "154.4450"},    // out of every band
+        {Freq, "154.445", "154.4450"},  // normalised
+        {Freq, "abc460.5", "460.5000"}, // letters never reach the box
+        {Freq, "2000", "460.5000"},     // out of every band: the cell keeps its value
         {Tag, "Way too long a tag", "Way too long"},
     };
     for (const auto& c : cases) {

@@ -17,49 +17,10 @@
 #include <gtest/gtest.h>
 
 #include "support/widget_keys.h"
+#include "widgets/grid_view_fixture.h"
 
 using namespace uvo;
 using namespace uvo::test;
-
-namespace {
-
-// Channel grid columns.
-constexpr int Freq = 1, Tag = 2, Mode = 3, LockOut = 7;
-
-struct GridViewFixture : ::testing::Test {
-    ScriptedInteraction ui;
-    ScannerDocument doc;
-    EditingState st;
-    DocumentHistory history{&doc};
-    GridView view;
-    Grid* grid = doc.convgrid(0);
-
-    void SetUp() override {
-        st.ui = &ui;
-        st.document = &doc;
-        view.setEditingState(&st);
-        view.setHistory(&history);
-        view.setGrid(grid);
-        view.resize(900, 400);
-        view.show();
-        view.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
-        view.setFocus();
-    }
-
-    QRect cellRect(int r, int c) const { return view.visualRect(grid->index(r - 1, c - 1)); }
-    void click(int r, int c) {
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cellRect(r, c).center());
-    }
-    QLineEdit* box() const { return view.editors()->textBox(); }
-};
-
-// Lets the event loop run until `done` holds (at most a second).
-template <typename F> bool eventually(F done) {
-    return QTest::qWaitFor(done, 1000);
-}
-
-} // namespace
 
 TEST_F(GridViewFixture, TypingStartsAnEditAndEnterCommitsAndGoesToTheNextLine) {
     QSignalSpy status(&view, &GridView::editStatus);
@@ -126,7 +87,8 @@ TEST_F(GridViewFixture, ARefusedValueKeepsTheBoxOpenForAFix) {
     EXPECT_EQ(grid->text(1, Freq), "154.4450");
     EXPECT_EQ(grid->row(), 1);
     EXPECT_EQ(ui.beeps, 1);
-    type("1.5");
+    EXPECT_EQ(box()->selectedText(), "5"); // the fix replaces the refused text
+    type("51.5");
     key(Qt::Key_Return);
     EXPECT_FALSE(view.isEditing());
     EXPECT_EQ(grid->text(1, Freq), "51.5000");
