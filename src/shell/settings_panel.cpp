@@ -2,6 +2,7 @@
 
 #include "document/value_lists.h"
 #include "editing/formatters.h"
+#include "shell/image_place.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,17 +55,21 @@ QSpinBox* spin(const QString& name, int max, QWidget* parent) {
 SettingsPanel::SettingsPanel(ScannerDocument& doc, QWidget* parent)
     : QWidget(parent), doc_(doc), edit_(doc) {
     setObjectName(QStringLiteral("settings_panel"));
-    auto* outer = new QHBoxLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
-    outer->addLayout(left);
-    outer->addLayout(right);
-    outer->addStretch();
+    top->addLayout(left);
+    top->addLayout(right);
+    top->addStretch();
+    outer->addLayout(top);
 
     const QString settings = QStringLiteral("Settings");
 
     auto* welcomeBox = new QGroupBox(QStringLiteral("Welcome Text"), this);
-    auto* welcomeLayout = new QVBoxLayout(welcomeBox);
+    welcomeBox->setToolTip(QStringLiteral("The four lines the scanner shows when it is "
+                                          "switched on, 12 characters each"));
+    auto* welcomeLayout = new QFormLayout(welcomeBox);
     for (int i = 0; i < 4; ++i) {
         txt_welcome[i] = new QLineEdit(welcomeBox);
         txt_welcome[i]->setObjectName(QStringLiteral("txt_welcome%1").arg(i));
@@ -72,7 +77,7 @@ SettingsPanel::SettingsPanel(ScannerDocument& doc, QWidget* parent)
         txt_welcome[i]->setFont(QFont(QStringLiteral("monospace")));
         txt_welcome[i]->setMinimumWidth(
             txt_welcome[i]->fontMetrics().horizontalAdvance(QString(14, QLatin1Char('W'))));
-        welcomeLayout->addWidget(txt_welcome[i]);
+        welcomeLayout->addRow(QStringLiteral("Line &%1:").arg(i + 1), txt_welcome[i]);
         connect(txt_welcome[i], &QLineEdit::editingFinished, this, [this, i, settings] {
             const QString v = txt_welcome[i]->text();
             if (doc_.settings().welcome[i] == v) return;
@@ -81,15 +86,16 @@ SettingsPanel::SettingsPanel(ScannerDocument& doc, QWidget* parent)
     }
     left->addWidget(welcomeBox);
 
-    auto* toneBox = new QGroupBox(QStringLiteral("Tone"), this);
+    auto* toneBox = new QGroupBox(QStringLiteral("Search Tone"), this);
+    toneBox->setToolTip(QStringLiteral("The CTCSS tone or DCS code of the search settings"));
     auto* toneForm = new QFormLayout(toneBox);
     cmb_tonemode = new QComboBox(toneBox);
     cmb_tonemode->setObjectName(QStringLiteral("cmb_tonemode"));
     cmb_tonemode->addItems({QStringLiteral("CTCSS"), QStringLiteral("DCS")});
     cmb_tone = new QComboBox(toneBox);
     cmb_tone->setObjectName(QStringLiteral("cmb_tone"));
-    toneForm->addRow(QStringLiteral("Mode:"), cmb_tonemode);
-    toneForm->addRow(QStringLiteral("Tone:"), cmb_tone);
+    toneForm->addRow(QStringLiteral("Tone &kind:"), cmb_tonemode);
+    toneForm->addRow(QStringLiteral("To&ne or code:"), cmb_tone);
     connect(cmb_tonemode, &QComboBox::activated, this, [this, settings](int mode) {
         edit_(settings, [this, mode] {
             doc_.settings().toneMode = mode;
@@ -103,70 +109,6 @@ SettingsPanel::SettingsPanel(ScannerDocument& doc, QWidget* parent)
     });
     left->addWidget(toneBox);
 
-    auto* otherBox = new QGroupBox(QStringLiteral("Other Settings"), this);
-    auto* otherForm = new QFormLayout(otherBox);
-    txt_freq3 = new QLineEdit(otherBox);
-    txt_freq3->setObjectName(QStringLiteral("txt_freq3"));
-    txt_freq3->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,4}(\\.\\d{0,5})?")), txt_freq3));
-    connect(txt_freq3, &QLineEdit::editingFinished, this, [this, settings] {
-        const auto f = committedFrequency(txt_freq3, doc_.settings().frequency3);
-        if (!f || doc_.settings().frequency3 == *f) return;
-        const QString v = *f;
-        edit_(settings, [this, v] { doc_.settings().frequency3 = v; });
-    });
-    otherForm->addRow(QStringLiteral("Frequency 3 (MHz):"), txt_freq3);
-    txt_text2 = new QLineEdit(otherBox);
-    txt_text2->setObjectName(QStringLiteral("txt_text2"));
-    restrictToTagText(txt_text2);
-    connect(txt_text2, &QLineEdit::editingFinished, this, [this, settings] {
-        const QString v = txt_text2->text();
-        if (doc_.settings().secondText == v) return;
-        edit_(settings, [this, v] { doc_.settings().secondText = v; });
-    });
-    otherForm->addRow(QStringLiteral("Second text:"), txt_text2);
-    txt_word = spin(QStringLiteral("txt_word"), 65535, otherBox);
-    connect(txt_word, &QSpinBox::valueChanged, this, [this, settings](int v) {
-        edit_(settings, [this, v] { doc_.settings().settingsWord = v; });
-    });
-    otherForm->addRow(QStringLiteral("Settings word:"), txt_word);
-    for (int i = 0; i < 5; ++i) {
-        txt_numeric[i] = spin(QStringLiteral("txt_numeric%1").arg(i), 255, otherBox);
-        connect(txt_numeric[i], &QSpinBox::valueChanged, this, [this, i, settings](int v) {
-            edit_(settings, [this, i, v] { doc_.settings().numeric[i] = v; });
-        });
-        otherForm->addRow(QStringLiteral("Setting %1:").arg(i + 1), txt_numeric[i]);
-    }
-    right->addWidget(otherBox);
-
-    auto* boxes = new QGroupBox(QStringLiteral("Options"), this);
-    auto* boxGrid = new QGridLayout(boxes);
-    const auto check = [&](const QString& name, const QString& text, bool ScannerSettings::*field,
-                           int row, int col) {
-        auto* c = new QCheckBox(text, boxes);
-        c->setObjectName(name);
-        boxGrid->addWidget(c, row, col);
-        connect(c, &QCheckBox::toggled, this, [this, field, settings](bool on) {
-            edit_(settings, [this, field, on] { doc_.settings().*field = on; });
-        });
-        return c;
-    };
-    chk_prio12 = check(QStringLiteral("chk_prio12"), QStringLiteral("Priority 12"),
-                       &ScannerSettings::chk_prio12, 0, 0);
-    chk_prio13 = check(QStringLiteral("chk_prio13"), QStringLiteral("Priority 13"),
-                       &ScannerSettings::chk_prio13, 1, 0);
-    chk_prio14 = check(QStringLiteral("chk_prio14"), QStringLiteral("Priority 14"),
-                       &ScannerSettings::chk_prio14, 2, 0);
-    for (int i = 0; i < 7; ++i) {
-        Check6[i] = new QCheckBox(QStringLiteral("Option bit %1").arg(i), boxes);
-        Check6[i]->setObjectName(QStringLiteral("Check6_%1").arg(i));
-        boxGrid->addWidget(Check6[i], i % 4, 1 + i / 4);
-        connect(Check6[i], &QCheckBox::toggled, this, [this, i, settings](bool on) {
-            edit_(settings, [this, i, on] { doc_.settings().check6[i] = on; });
-        });
-    }
-    left->addWidget(boxes);
-
     auto* modelBox = new QGroupBox(QStringLiteral("Scanner"), this);
     auto* modelLayout = new QVBoxLayout(modelBox);
     chk_dts96 = new QCheckBox(QStringLiteral("DTS96 model"), modelBox);
@@ -175,9 +117,109 @@ SettingsPanel::SettingsPanel(ScannerDocument& doc, QWidget* parent)
     connect(chk_dts96, &QCheckBox::toggled, this, &SettingsPanel::dtsModelChanged);
     modelLayout->addWidget(chk_dts96);
     right->addWidget(modelBox);
-
     left->addStretch();
     right->addStretch();
+
+    // Values the image holds whose effect on the scanner is not known: named
+    // by their place in the image, and kept as read.
+    auto* advanced = new QGroupBox(QStringLiteral("Advanced"), this);
+    advanced->setObjectName(QStringLiteral("settings_advanced"));
+    auto* advLayout = new QVBoxLayout(advanced);
+    auto* note = new QLabel(advancedNote(), advanced);
+    note->setWordWrap(true);
+    advLayout->addWidget(note);
+    auto* advColumns = new QHBoxLayout;
+    advLayout->addLayout(advColumns);
+    auto* valueForm = new QFormLayout;
+    advColumns->addLayout(valueForm);
+
+    txt_freq3 = new QLineEdit(advanced);
+    txt_freq3->setObjectName(QStringLiteral("txt_freq3"));
+    txt_freq3->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,4}(\\.\\d{0,5})?")), txt_freq3));
+    txt_freq3->setToolTip(imagePlace(codec::Field::Frequency3, 0, 3) +
+                          QStringLiteral(" (a frequency, after the two search limits)"));
+    connect(txt_freq3, &QLineEdit::editingFinished, this, [this, settings] {
+        const auto f = committedFrequency(txt_freq3, doc_.settings().frequency3);
+        if (!f || doc_.settings().frequency3 == *f) return;
+        const QString v = *f;
+        edit_(settings, [this, v] { doc_.settings().frequency3 = v; });
+    });
+    valueForm->addRow(QStringLiteral("Third fre&quency (MHz):"), txt_freq3);
+    txt_text2 = new QLineEdit(advanced);
+    txt_text2->setObjectName(QStringLiteral("txt_text2"));
+    restrictToTagText(txt_text2);
+    txt_text2->setToolTip(imagePlace(codec::Field::SecondText, 0, codec::TextLength) +
+                          QStringLiteral(" (12 characters)"));
+    connect(txt_text2, &QLineEdit::editingFinished, this, [this, settings] {
+        const QString v = txt_text2->text();
+        if (doc_.settings().secondText == v) return;
+        edit_(settings, [this, v] { doc_.settings().secondText = v; });
+    });
+    valueForm->addRow(QStringLiteral("Settings te&xt:"), txt_text2);
+    txt_word = spin(QStringLiteral("txt_word"), 65535, advanced);
+    txt_word->setToolTip(imagePlace(codec::Field::SettingsWord, 0, 2) +
+                         QStringLiteral(" (low byte first)"));
+    connect(txt_word, &QSpinBox::valueChanged, this, [this, settings](int v) {
+        edit_(settings, [this, v] { doc_.settings().settingsWord = v; });
+    });
+    valueForm->addRow(QStringLiteral("16-bit settings val&ue:"), txt_word);
+
+    auto* byteForm = new QFormLayout;
+    advColumns->addLayout(byteForm);
+    // The numeric settings sit in columns 53, 54, 55, 58 and 59 of the
+    // settings record.
+    constexpr int recordColumn[5] = {53, 54, 55, 58, 59};
+    constexpr codec::Field numericField[5] = {codec::Field::Numeric53, codec::Field::Numeric54,
+                                              codec::Field::Numeric55, codec::Field::Numeric58,
+                                              codec::Field::Numeric59};
+    for (int i = 0; i < 5; ++i) {
+        txt_numeric[i] = spin(QStringLiteral("txt_numeric%1").arg(i), 255, advanced);
+        txt_numeric[i]->setToolTip(imagePlace(numericField[i]));
+        connect(txt_numeric[i], &QSpinBox::valueChanged, this, [this, i, settings](int v) {
+            edit_(settings, [this, i, v] { doc_.settings().numeric[i] = v; });
+        });
+        byteForm->addRow(QStringLiteral("Settings byte, column %1:").arg(recordColumn[i]),
+                         txt_numeric[i]);
+    }
+
+    auto* boxGrid = new QGridLayout;
+    advColumns->addLayout(boxGrid);
+    advColumns->addStretch();
+    const auto check = [&](const QString& name, const QString& text, bool ScannerSettings::*field,
+                           int row, const QString& tip) {
+        auto* c = new QCheckBox(text, advanced);
+        c->setObjectName(name);
+        c->setToolTip(tip);
+        boxGrid->addWidget(c, row, 0);
+        connect(c, &QCheckBox::toggled, this, [this, field, settings](bool on) {
+            edit_(settings, [this, field, on] { doc_.settings().*field = on; });
+        });
+        return c;
+    };
+    chk_prio12 =
+        check(QStringLiteral("chk_prio12"), QStringLiteral("Priority flag 12"),
+              &ScannerSettings::chk_prio12, 0,
+              imagePlace(codec::Field::Prio12) + QStringLiteral(" (255 when set, 0 when clear)"));
+    chk_prio13 = check(QStringLiteral("chk_prio13"), QStringLiteral("Priority flag 13"),
+                       &ScannerSettings::chk_prio13, 1,
+                       imagePlace(codec::Field::PrioSearch3Option3, 0, 1, 7));
+    chk_prio14 = check(QStringLiteral("chk_prio14"), QStringLiteral("Priority flag 14"),
+                       &ScannerSettings::chk_prio14, 2,
+                       imagePlace(codec::Field::PrioSearch3Option3, 0, 1, 6));
+    auto* flagsLabel = new QLabel(QStringLiteral("Settings flags:"), advanced);
+    boxGrid->addWidget(flagsLabel, 0, 1, 1, 2);
+    for (int i = 0; i < 7; ++i) {
+        Check6[i] = new QCheckBox(QStringLiteral("bit %1").arg(i), advanced);
+        Check6[i]->setObjectName(QStringLiteral("Check6_%1").arg(i));
+        Check6[i]->setToolTip(imagePlace(codec::Field::Check6Mask, 0, 1, i));
+        boxGrid->addWidget(Check6[i], 1 + i % 4, 1 + i / 4);
+        connect(Check6[i], &QCheckBox::toggled, this, [this, i, settings](bool on) {
+            edit_(settings, [this, i, on] { doc_.settings().check6[i] = on; });
+        });
+    }
+    outer->addWidget(advanced);
+    outer->addStretch();
     refresh();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The "Settings" view: welcome text, the priority and option boxes, the
-// settings tone, frequency 3, the settings word and numeric settings, and the
-// "DTS96 model" box (a program switch, not part of the document).
+// The "Settings" view: welcome text, the search tone, the "DTS96 model" box (a
+// program switch, not part of the document) and, under "Advanced", the values
+// whose effect on the scanner is not known: frequency 3, the second text, the
+// settings word, the numeric settings, the priority and Check6 boxes.
 
 #include "shell/panel_edit.h"
 

@@ -19,9 +19,9 @@ LimitSearchPanel::LimitSearchPanel(ScannerDocument& doc, QWidget* parent)
     txt_limitname = field(QStringLiteral("txt_limitname"), &ScannerSettings::limitName, false);
     txt_limitlow = field(QStringLiteral("txt_limitlow"), &ScannerSettings::limitLow, true);
     txt_limithigh = field(QStringLiteral("txt_limithigh"), &ScannerSettings::limitHigh, true);
-    form->addRow(QStringLiteral("Name:"), txt_limitname);
-    form->addRow(QStringLiteral("Lower limit (MHz):"), txt_limitlow);
-    form->addRow(QStringLiteral("Upper limit (MHz):"), txt_limithigh);
+    form->addRow(QStringLiteral("Search &name:"), txt_limitname);
+    form->addRow(QStringLiteral("&Lower limit (MHz):"), txt_limitlow);
+    form->addRow(QStringLiteral("&Upper limit (MHz):"), txt_limithigh);
     box->setMaximumWidth(420);
     outer->addWidget(box);
     outer->addStretch();

@@ -4,6 +4,8 @@
 #include "document/scanner_document.h"
 #include "document/value_lists.h"
 #include "editing/formatters.h"
+#include "shell/flow_layout.h"
+#include "shell/image_place.h"
 #include "shell/settings_panel.h"
 
 #include <QApplication>
@@ -67,79 +69,62 @@ TrunkPanel::TrunkPanel(ScannerDocument& doc, QWidget* parent)
     setObjectName(QStringLiteral("trunk_panel"));
     buildLayout();
     connectControls();
+    placeTips();
     refresh();
 }
 
 void TrunkPanel::buildLayout() {
-    // Three columns side by side, so the talkgroup grid below keeps its height.
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
-    auto* col1 = new QVBoxLayout;
-    auto* col2 = new QVBoxLayout;
-    auto* col3 = new QVBoxLayout;
+    // The group boxes flow side by side and wrap when the pane is narrow
+    // (Resize GridWidth fits the pane to the talkgroup columns), so the panel
+    // never needs a sideways scroll bar.
+    auto* outer = new FlowLayout(this);
+    // Tight spacing: at the window's usual size the three everyday groups just
+    // fit side by side.
+    outer->setContentsMargins(2, 2, 2, 2);
+    outer->setSpacing(4);
 
     auto* sysBox = new QGroupBox(QStringLiteral("System"), this);
     auto* sysForm = new QFormLayout(sysBox);
     cmb_type = combo(QStringLiteral("cmb_type"), lists::systemTypes(), sysBox);
+    cmb_type->setToolTip(QStringLiteral("Whether the bank is conventional, a Motorola or an "
+                                        "EDACS trunk system"));
     txt_idd = lineEdit(QStringLiteral("txt_idd"), QStringLiteral("\\d{0,5}"), 5, sysBox);
+    txt_idd->setToolTip(QStringLiteral("The trunk system's ID number"));
     cm_afs = combo(QStringLiteral("cm_afs"), lists::afsDisplay(), sysBox);
     cm_afs->setToolTip(QStringLiteral("Show EDACS talkgroups as decimal IDs or as "
                                       "agency-fleet-subfleet (AFS)"));
     txt_fr =
         lineEdit(QStringLiteral("txt_fr"), QStringLiteral("\\d{0,4}(\\.\\d{0,5})?"), 10, sysBox);
+    txt_fr->setToolTip(QStringLiteral("The system's base frequency (MHz)"));
     txt_off = lineEdit(QStringLiteral("txt_off"), QStringLiteral("\\d{0,5}"), 5, sysBox);
+    txt_off->setToolTip(QStringLiteral("The system's offset, a number up to 65535"));
     cm_step = combo(QStringLiteral("cm_step"), lists::trunkSteps(), sysBox);
-    sysForm->addRow(QStringLiteral("&Type:"), cmb_type);
-    sysForm->addRow(QStringLiteral("System &ID:"), txt_idd);
-    sysForm->addRow(QStringLiteral("EDACS IDs:"), cm_afs);
-    sysForm->addRow(QStringLiteral("&Base (MHz):"), txt_fr);
+    cm_step->setToolTip(QStringLiteral("Channel spacing of the system"));
+    for (QLineEdit* e : {txt_idd, txt_fr, txt_off})
+        e->setMaximumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000.000000")) + 16);
+    sysForm->addRow(QStringLiteral("T&ype:"), cmb_type);
+    sysForm->addRow(QStringLiteral("Syste&m ID:"), txt_idd);
+    sysForm->addRow(QStringLiteral("EDACS I&Ds:"), cm_afs);
+    sysForm->addRow(QStringLiteral("Base (MH&z):"), txt_fr);
     sysForm->addRow(QStringLiteral("Offset:"), txt_off);
-    sysForm->addRow(QStringLiteral("Step (kHz):"), cm_step);
-    col1->addWidget(sysBox);
+    sysForm->addRow(QStringLiteral("Ste&p (kHz):"), cm_step);
+    sysForm->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    outer->addWidget(sysBox);
 
     auto* fleetBox = new QGroupBox(QStringLiteral("Fleet Map"), this);
+    fleetBox->setToolTip(QStringLiteral("Size code of each of the eight fleet-map blocks"));
     auto* fleetGrid = new QGridLayout(fleetBox);
+    fleetGrid->setHorizontalSpacing(4);
     for (int i = 0; i < 8; ++i) {
         cm_b[i] = combo(QStringLiteral("cm_b%1").arg(i), lists::fleetBlockSizes(), fleetBox);
+        cm_b[i]->setToolTip(QStringLiteral("Size code of fleet-map block %1").arg(i));
         const int row = i % 4, col = (i / 4) * 2;
-        fleetGrid->addWidget(new QLabel(QStringLiteral("B%1:").arg(i), fleetBox), row, col);
+        auto* label = new QLabel(QStringLiteral("Block &%1:").arg(i), fleetBox);
+        label->setBuddy(cm_b[i]);
+        fleetGrid->addWidget(label, row, col);
         fleetGrid->addWidget(cm_b[i], row, col + 1);
     }
-    col2->addWidget(fleetBox);
-
-    auto* optBox = new QGroupBox(QStringLiteral("Options"), this);
-    auto* optGrid = new QGridLayout(optBox);
-    auto* rowSb = new QHBoxLayout;
-    for (int i = 0; i < 5; ++i) {
-        chk_sb[i] = new QCheckBox(QString::number(i + 1), optBox);
-        chk_sb[i]->setObjectName(QStringLiteral("chk_sb%1").arg(i));
-        chk_sb[i]->setToolTip(QStringLiteral("System option %1").arg(i + 1));
-        rowSb->addWidget(chk_sb[i]);
-    }
-    rowSb->addStretch();
-    optGrid->addWidget(new QLabel(QStringLiteral("Options:"), optBox), 0, 0);
-    optGrid->addLayout(rowSb, 0, 1);
-    optGrid->addWidget(new QLabel(QStringLiteral("Band (3600):"), optBox), 1, 0);
-    auto* row3600 = new QHBoxLayout;
-    for (int i = 0; i < 3; ++i) {
-        opt_3600[i] = new QRadioButton(QString(QChar(u'A' + i)), optBox);
-        opt_3600[i]->setObjectName(QStringLiteral("opt_3600_%1").arg(i + 1));
-        opt_3600[i]->setAutoExclusive(false);
-        row3600->addWidget(opt_3600[i]);
-    }
-    row3600->addStretch();
-    optGrid->addLayout(row3600, 1, 1);
-    optGrid->addWidget(new QLabel(QStringLiteral("Band (9600):"), optBox), 2, 0);
-    auto* row9600 = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        opt_9600[i] = new QRadioButton(QString(QChar(u'A' + i)), optBox);
-        opt_9600[i]->setObjectName(QStringLiteral("opt_9600_%1").arg(i + 1));
-        opt_9600[i]->setAutoExclusive(false);
-        row9600->addWidget(opt_9600[i]);
-    }
-    row9600->addStretch();
-    optGrid->addLayout(row9600, 2, 1);
-    col2->addWidget(optBox);
+    outer->addWidget(fleetBox);
 
     auto* planBox = new QGroupBox(QStringLiteral("Band Plan"), this);
     auto* planLayout = new QVBoxLayout(planBox);
@@ -156,6 +141,9 @@ void TrunkPanel::buildLayout() {
     applyButton->setToolTip(QStringLiteral("Replace the six rows by the chosen plan"));
     applyButton->setObjectName(QStringLiteral("cmd_apply_plan"));
     connect(applyButton, &QPushButton::clicked, this, &TrunkPanel::applyPlan);
+    auto* planLabel = new QLabel(QStringLiteral("P&lan:"), planBox);
+    planLabel->setBuddy(cmb_plan);
+    chooser->addWidget(planLabel);
     chooser->addWidget(cmb_plan, 1);
     chooser->addWidget(applyButton);
     planLayout->addLayout(chooser);
@@ -168,13 +156,12 @@ void TrunkPanel::buildLayout() {
     bandPlan->verticalHeader()->setDefaultSectionSize(bandPlan->fontMetrics().height() + 6);
     // Wide enough for "65535" and "000.00000" in every column, no scrolling.
     const QFontMetrics fm = bandPlan->fontMetrics();
-    const int numberWidth = fm.horizontalAdvance(QStringLiteral("65535")) + 10;
-    const int freqWidth = fm.horizontalAdvance(QStringLiteral("000.0000")) + 10;
+    const int numberWidth = fm.horizontalAdvance(QStringLiteral("65535")) + 8;
+    const int freqWidth = fm.horizontalAdvance(QStringLiteral("000.0000")) + 8;
     int tableWidth = 0;
     for (int c = 0; c < 6; ++c) {
-        const int w =
-            std::max(c == 3 || c == 5 ? freqWidth : numberWidth,
-                     fm.horizontalAdvance(bandPlan->horizontalHeaderItem(c)->text()) + 10);
+        const int w = std::max(c == 3 || c == 5 ? freqWidth : numberWidth,
+                               fm.horizontalAdvance(bandPlan->horizontalHeaderItem(c)->text()) + 8);
         bandPlan->setColumnWidth(c, w);
         tableWidth += w;
     }
@@ -191,14 +178,40 @@ void TrunkPanel::buildLayout() {
             bandPlan->setItem(r, c, item);
         }
     planLayout->addWidget(bandPlan);
-    col3->addWidget(planBox);
-
-    col1->addStretch();
-    col2->addStretch();
-    col3->addStretch();
-    outer->addLayout(col1);
-    outer->addLayout(col2);
-    outer->addLayout(col3, 1);
+    planLayout->addStretch();
+    outer->addWidget(planBox);
+    auto* advanced = new QGroupBox(QStringLiteral("Advanced"), this);
+    advanced->setObjectName(QStringLiteral("trunk_advanced"));
+    auto* advGrid = new QGridLayout(advanced);
+    auto* note = new QLabel(advancedNote(), advanced);
+    note->setWordWrap(true);
+    advGrid->addWidget(note, 0, 0, 1, 2);
+    auto* flagsLabel = new QLabel(QStringLiteral("System flags:"), advanced);
+    flagsLabel->setToolTip(QStringLiteral("A set box clears its bit in the image"));
+    advGrid->addWidget(flagsLabel, 1, 0, Qt::AlignTop);
+    auto* flagsGrid = new QGridLayout;
+    for (int i = 0; i < 5; ++i) {
+        chk_sb[i] = new QCheckBox(QStringLiteral("bit %1").arg(i), advanced);
+        chk_sb[i]->setObjectName(QStringLiteral("chk_sb%1").arg(i));
+        flagsGrid->addWidget(chk_sb[i], i / 3, i % 3);
+    }
+    advGrid->addLayout(flagsGrid, 1, 1);
+    const auto bandRow = [&](const QString& caption, int row, auto& buttons, const QString& name) {
+        advGrid->addWidget(new QLabel(caption, advanced), row, 0);
+        auto* line = new QHBoxLayout;
+        for (int i = 0; i < int(buttons.size()); ++i) {
+            buttons[i] = new QRadioButton(QString(QChar(u'A' + i)), advanced);
+            buttons[i]->setObjectName(name.arg(i + 1));
+            buttons[i]->setAutoExclusive(false);
+            line->addWidget(buttons[i]);
+        }
+        line->addStretch();
+        advGrid->addLayout(line, row, 1);
+    };
+    bandRow(QStringLiteral("Band option (3600):"), 2, opt_3600, QStringLiteral("opt_3600_%1"));
+    bandRow(QStringLiteral("Band option (9600):"), 3, opt_9600, QStringLiteral("opt_9600_%1"));
+    // Last, so that with room for one row the everyday controls come first.
+    outer->addWidget(advanced);
 }
 
 void TrunkPanel::connectControls() {
@@ -290,7 +303,27 @@ void TrunkPanel::bandPlanCellChanged(int row, int column) {
 void TrunkPanel::setSystem(int system) {
     if (system < 0 || system >= limits::Systems) return;
     system_ = system;
+    placeTips();
     refresh();
+}
+
+void TrunkPanel::placeTips() {
+    // Offsets in the system's block of the image: the flags byte and the
+    // band-option byte.
+    constexpr int FlagsAt = 308;
+    constexpr int BandOptionsAt = 318;
+    constexpr int Bits3600[3] = {0, 1, 3};
+    constexpr int Bits9600[2] = {2, 4};
+    const int block = codec::TrunkBlockLength * system_;
+    for (int i = 0; i < 5; ++i)
+        chk_sb[i]->setToolTip(imagePlace(codec::Field::TrunkBlocks, block + FlagsAt, 1, i) +
+                              QStringLiteral("; a set box clears the bit"));
+    for (int i = 0; i < 3; ++i)
+        opt_3600[i]->setToolTip(
+            imagePlace(codec::Field::TrunkBlocks, block + BandOptionsAt, 1, Bits3600[i]));
+    for (int i = 0; i < 2; ++i)
+        opt_9600[i]->setToolTip(
+            imagePlace(codec::Field::TrunkBlocks, block + BandOptionsAt, 1, Bits9600[i]));
 }
 
 void TrunkPanel::refresh() {

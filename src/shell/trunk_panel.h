@@ -1,7 +1,8 @@
 #pragma once
 // The controls of one trunk system: type, fleet map, ID display, base
-// frequency, offset, step, system ID, the option boxes, the band options and
-// the band-plan table with its plan chooser. One panel serves the system of
+// frequency, offset, step, system ID, the band-plan table with its plan
+// chooser, and (under "Advanced") the system flag boxes and band options,
+// whose effect on the scanner is not known. One panel serves the system of
 // the current bank; its widgets carry the control names as object names.
 
 #include "shell/panel_edit.h"
@@ -48,6 +49,8 @@ class TrunkPanel : public QWidget {
 
   private:
     void buildLayout();
+    // Tool tips naming the image bytes of the current system's advanced values.
+    void placeTips();
     void connectControls();
     void applyPlan();
     void bandPlanCellChanged(int row, int column);
