@@ -134,8 +134,9 @@ MainWindow::MainWindow(Interaction* ui, StartupOptions options, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-    // The focus signal may still arrive while children are torn down.
+    // Focus and edit-status signals may still arrive while children are torn down.
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(views_, nullptr, this, nullptr);
 }
 
 void MainWindow::buildLayout() {
@@ -530,12 +531,17 @@ void MainWindow::resetBrowserPane() {
 }
 
 void MainWindow::resizeGridWidth() {
-    Grid* g = editing().currentGrid ? editing().currentGrid : document().convgrid(currentBank_);
+    // The grid on screen; the settings views have none to fit.
+    const View shown = currentView();
+    if (shown != View::Frequencies && shown != View::TalkGroups) return;
+    Grid* g = shown == View::TalkGroups ? document().trunkgrid(currentBank_)
+                                        : document().convgrid(currentBank_);
     GridView* view = views_->viewOf(g);
     if (!view) return;
     int need = view->verticalHeader()->width() + view->verticalScrollBar()->sizeHint().width() + 8;
-    for (int c = 0; c < view->model()->columnCount(); ++c)
-        if (!view->isColumnHidden(c)) need += view->columnWidth(c);
+    // The grid's own widths: the view stretches its last column to fill.
+    for (int c = 1; c < g->cols(); ++c)
+        need += g->colWidth(c);
     // The grid area also holds the trunk panel on the talkgroup view.
     need += tabs_->width() - view->width();
     const int total = splitter_->width();
