@@ -62,8 +62,9 @@ FileResult DocumentFiles::laad_file(const QString& path) {
         if (!r.ok) break;
         lijndata_ = lines;
         doc_.clear(model);
-        // A .p96 is a PRO-96 download stream whatever the DTS-96 switch says.
-        codec::decodeImage(lijndata_, doc_, p96 ? ImageModel::Pro96 : imageModel(), &ui_);
+        // Files always hold the PRO-96 image (a .p96 is a PRO-96 download);
+        // the DTS-96 layout exists on the serial link only.
+        codec::decodeImage(lijndata_, doc_, ImageModel::Pro96, &ui_);
         setCurrent(path);
         break;
     }
@@ -102,7 +103,7 @@ FileResult DocumentFiles::saveTo(const QString& path) {
         r = files::writeRsf(path, doc_);
         break;
     case Kind::Bin:
-        codec::createUploadImage(doc_, lijndata_, imageModel(), &ui_);
+        codec::createUploadImage(doc_, lijndata_, ImageModel::Pro96, &ui_);
         r = files::writeBin(path, lijndata_);
         break;
     default:

@@ -35,12 +35,6 @@ class DocumentFiles : public QObject {
     // "UVO96 - home.rsf", or the program name alone without a file.
     [[nodiscard]] QString caption() const;
 
-    // The DTS-96 model flag chooses how .bin images are encoded and decoded.
-    void setDts96(bool on) { dts96_ = on; }
-    [[nodiscard]] bool dts96() const { return dts96_; }
-    [[nodiscard]] ImageModel imageModel() const {
-        return dts96_ ? ImageModel::Dts96 : ImageModel::Pro96;
-    }
     // The key the .p96 import unscrambles with.
     void setLinkTable(const codec::LinkTable& key) { key_ = key; }
     [[nodiscard]] const codec::LinkTable& linkTable() const { return key_; }
@@ -83,7 +77,6 @@ class DocumentFiles : public QObject {
     Interaction& ui_;
     QString path_;
     QString title_;
-    bool dts96_ = false;
     codec::LinkTable key_;
     LineData lijndata_;
 };

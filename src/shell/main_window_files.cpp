@@ -37,7 +37,6 @@ void MainWindow::afterFileCommand(bool replaced) {
 }
 
 bool MainWindow::fileCommand(const QString& caption) {
-    files_->setDts96(dtsModel_);
     // Whether the document was replaced is told by its reset signal: a text
     // file that stops at a bad record replaces it too, though Open fails.
     const int resets = resets_;
@@ -71,7 +70,6 @@ bool MainWindow::fileCommand(const QString& caption) {
 }
 
 bool MainWindow::loadFile(const QString& path) {
-    files_->setDts96(dtsModel_);
     const int resets = resets_;
     const bool ok = files_->laad_file(path).ok;
     afterFileCommand(resets_ != resets);
@@ -79,7 +77,6 @@ bool MainWindow::loadFile(const QString& path) {
 }
 
 bool MainWindow::confirmClose() {
-    files_->setDts96(dtsModel_);
     const bool close = files_->confirmExit();
     afterFileCommand(false);
     return close;

@@ -337,3 +337,28 @@ TEST_F(Commands, BinaryImageRoundTripsWhatTheImageHolds) {
             EXPECT_EQ(doc.trunkgrid(2)->text(r, c), source.trunkgrid(2)->text(r, c)) << r;
     EXPECT_EQ(doc.system(2).cmb_type, 1);
 }
+
+TEST_F(Commands, BinaryFileLayoutDoesNotDependOnTheDts96Switch) {
+    // A .bin always holds the PRO-96 image whatever model the window is set
+    // to: it once read a DCS tone as empty and band plans as 8224.
+    doc.convgrid(0)->setText(1, 1, "462.5625");
+    doc.convgrid(0)->setText(1, 3, "DCS");
+    doc.convgrid(0)->setText(1, 4, "023");
+    doc.applyBandPlan(3, 5);
+    doc.bandPlan(3).set(2, 1, "120");
+    const QString p = path("dcs.bin");
+    ASSERT_TRUE(files.saveTo(p).ok);
+    // The file is the PRO-96 image with the ordinary header.
+    EXPECT_TRUE(bytes(p) == files::binHeader() + codec::encodeImage(doc));
+
+    ScannerDocument back;
+    DocumentFiles backFiles(back, ui);
+    ASSERT_TRUE(backFiles.laad_file(p).ok);
+    EXPECT_EQ(back.convgrid(0)->text(1, 4), "023");
+    for (int r = 1; r <= bandplan::PlanRows; ++r)
+        for (int c = 1; c <= 5; ++c)
+            EXPECT_EQ(back.bandPlan(3).at(r, c), doc.bandPlan(3).at(r, c)) << r << "/" << c;
+    const QByteArray first = bytes(p);
+    ASSERT_TRUE(backFiles.saveTo(p).ok);
+    EXPECT_TRUE(bytes(p) == first);
+}
