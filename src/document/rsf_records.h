@@ -15,7 +15,8 @@
 //   [NUMCHAN],50
 //   [HASFLAGS],<13 × True/False, in the order of Feature below>
 //   per bank b = 0..9:
-//     [C-BANK],b,"name",enabled,closed        (closed: ours, optional on read)
+//     [C-BANK],b,"name",enabled               (files of earlier versions add
+//                                              closed; still read)
 //     [C-CHAN],row,"Frequency","Alpha Tag","Mode","PL/DPL","Attenuator",
 //              "Delay","LockOut","Comments"   (every row with any text)
 //   per trunk system s = 0..9:
@@ -40,6 +41,7 @@
 //   [X-TONE],mode,"tone"                      mode 0 CTCSS, 1 DCS
 //   [X-PRIO],chk_prio12,chk_prio13,chk_prio14 (1/0)
 //   [X-CHECK6],c0,…,c6                        (1/0)
+//   [X-CLOSED],c0,…,c9                        closed flags of banks 0..9 (1/0)
 //   [X-DTS],extra byte,byte 12221,byte 12712,byte 12713   DTS-96 settings
 //   Slots this edition does not show, only where they differ from a new
 //   document (the reader always starts from one):
