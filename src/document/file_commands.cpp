@@ -31,7 +31,7 @@ Kind kindOf(const QString& path) {
 } // namespace
 
 DocumentFiles::DocumentFiles(ScannerDocument& doc, Interaction& ui, QObject* parent)
-    : QObject(parent), doc_(doc), ui_(ui), key_(codec::defaultLinkTable()) {}
+    : QObject(parent), doc_(doc), ui_(ui), key_(records::defaultLinkTable()) {}
 
 QString DocumentFiles::caption() const {
     const QString name = edition::current().programName;

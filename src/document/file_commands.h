@@ -6,6 +6,7 @@
 
 #include "document/image_codec.h"
 #include "document/line_data.h"
+#include "document/line_records.h"
 #include "document/native_files.h"
 
 #include <QObject>
@@ -36,8 +37,8 @@ class DocumentFiles : public QObject {
     [[nodiscard]] QString caption() const;
 
     // The key the .p96 import unscrambles with.
-    void setLinkTable(const codec::LinkTable& key) { key_ = key; }
-    [[nodiscard]] const codec::LinkTable& linkTable() const { return key_; }
+    void setLinkTable(const records::LinkTable& key) { key_ = key; }
+    [[nodiscard]] const records::LinkTable& linkTable() const { return key_; }
     // The line data last read or built here.
     [[nodiscard]] const LineData& lineData() const { return lijndata_; }
 
@@ -77,7 +78,7 @@ class DocumentFiles : public QObject {
     Interaction& ui_;
     QString path_;
     QString title_;
-    codec::LinkTable key_;
+    records::LinkTable key_;
     LineData lijndata_;
 };
 

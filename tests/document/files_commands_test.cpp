@@ -293,7 +293,7 @@ TEST_F(Commands, P96ImportDecodesAndSaveThenAsksForAName) {
     EXPECT_EQ(bytes(p96).size(), 34754);
 
     // With a link table that does not fit, nothing is loaded.
-    codec::LinkTable other = files.linkTable();
+    records::LinkTable other = files.linkTable();
     other[0] ^= 1;
     files.setLinkTable(other);
     doc.convgrid(0)->setText(1, 1, "");
