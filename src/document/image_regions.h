@@ -49,6 +49,11 @@ inline int column(const Grid& g, QStringView header) {
     return -1;
 }
 
+// A "LockOut" / "Delay" / "Attenuator" cell that is set.
+inline bool isOn(const QString& text) {
+    return text.compare(QLatin1String("On"), Qt::CaseInsensitive) == 0;
+}
+
 // A cell's text without copying it; "" outside the grid (a missing column).
 inline const QString& cellText(const Grid& g, int row, int col) {
     static const QString none;

@@ -58,6 +58,8 @@
 //   13 a number or flag that does not parse, a digit string with non-digits
 //   6  a number outside its field's range, a digit string of wrong length
 
+#include "document/image_fields.h"
+
 #include <QString>
 
 namespace uvo::files::rsf {
@@ -103,7 +105,7 @@ enum TrunkParam {
 };
 
 // Band option bits, the same as the image's byte at offset 318.
-constexpr int Opt3600Bits[3] = {1, 2, 8};
-constexpr int Opt9600Bits[2] = {4, 16};
+inline constexpr const auto& Opt3600Bits = codec::trunk_block::Opt3600Bits;
+inline constexpr const auto& Opt9600Bits = codec::trunk_block::Opt9600Bits;
 
 } // namespace uvo::files::rsf
