@@ -5,9 +5,12 @@
 #include "document/grid.h"
 #include "document/image_fields.h"
 
+#include <span>
+
 namespace uvo {
 class ScannerDocument;
 class Interaction;
+struct ScannerSettings;
 } // namespace uvo
 
 namespace uvo::codec {
@@ -27,6 +30,33 @@ void decodeTrunk(const ImageReader& r, ScannerDocument& doc);
 void encodeSettingsRecord(const ScannerDocument& doc, ImageWriter& w);
 void encodeSettingsTail(const ScannerDocument& doc, ImageWriter& w);
 void decodeSettings(const ImageReader& r, ScannerDocument& doc);
+
+// The scalar settings, one row each: where the value sits and how it is
+// encoded. Encoding and decoding both walk this table, so a field is named
+// once. Settings made of several values at once (digit strings, bit masks,
+// the settings tone, the checksum) are written by hand beside it.
+enum class Encoding {
+    Text12,     // text 12
+    Frequency,  // 3 bytes; decodes 0 as ""
+    Word,       // 2 bytes
+    Byte,       // 1 byte
+    OptionByte, // 1 byte with bit 128 set; decoding drops the bit
+    Flag255,    // 255 when set, 0 when clear
+};
+struct SettingBinding {
+    const char* name; // the ScannerSettings value, for tests and messages
+    Field field;
+    int offset; // bytes into the field
+    Encoding encoding;
+    // The value in the settings; exactly one is set, matching `encoding`.
+    QString* (*text)(ScannerSettings&);
+    int* (*number)(ScannerSettings&);
+    bool* (*flag)(ScannerSettings&);
+    bool encodeOnly; // a copy of a value another row decodes
+};
+[[nodiscard]] std::span<const SettingBinding> settingBindings();
+// Bytes a binding occupies in the image.
+[[nodiscard]] int encodedLength(Encoding e);
 
 // Cell writes of the decoders: a cell that already holds the text is left
 // alone (no QString is built for it); a column that is missing (-1) is skipped.
