@@ -5,6 +5,7 @@
 #include "files_fixture.h"
 #include "files_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -173,8 +174,9 @@ TEST_F(Commands, OpenAsksThenOffersTheEditionsFilter) {
     ui.clear();
     ui.answers = {Answer::No};
     EXPECT_FALSE(files.open());
-    EXPECT_EQ(ui.fileFilters,
-              QStringList{"UVO96 Binary Files|*.bin|RS CSV Data Files|*.rsf|All Files|*.*"});
+    EXPECT_EQ(ui.fileFilters, QStringList{"All UVO96 Files|*.bin;*.rsf;*.p96|UVO96 Binary Files|"
+                                          "*.bin|RS CSV Data Files|*.rsf|PRO-96 Download "
+                                          "Files|*.p96|All Files|*.*"});
     EXPECT_EQ(doc.convgrid(0)->text(1, 1), "146.5200");
 
     ui.clear();
@@ -252,6 +254,7 @@ TEST_F(Commands, FailedSaveKeepsThePreviousFileAndTheModifiedFlag) {
     b.close();
     const QByteArray before = bytes(rsf);
     ASSERT_TRUE(files.laad_file(rsf).ok);
+    files.setWarnBinLoss(false); // the file's comment would be lost; not asked here
     edit();
     {
         fixture::LockedFolder lock(dir.path());
@@ -361,4 +364,86 @@ TEST_F(Commands, BinaryFileLayoutDoesNotDependOnTheDts96Switch) {
     const QByteArray first = bytes(p);
     ASSERT_TRUE(backFiles.saveTo(p).ok);
     EXPECT_TRUE(bytes(p) == first);
+}
+
+TEST_F(Commands, LossyBinarySaveWarnsOncePerDocument) {
+    int declined = 0;
+    QObject::connect(&files, &DocumentFiles::warnBinLossDeclined, [&] { ++declined; });
+    const QString bin = path("lossy.bin");
+    const auto target = [&] {
+        ui.files = {bin};
+        QFile::remove(bin);
+    };
+    // Nothing to lose: no question.
+    edit();
+    target();
+    EXPECT_TRUE(files.saveBinFile());
+    EXPECT_TRUE(ui.questions.empty());
+
+    // Comments in three channels and two bank names the image cannot hold.
+    for (int r = 1; r <= 3; ++r)
+        doc.convgrid(0)->setText(r, 8, "note");
+    doc.banks().name[1] = "Fire";
+    doc.banks().name[4] = "Air";
+    // Stop: nothing written, and the next save asks again.
+    target();
+    ui.answers = {Answer::No};
+    EXPECT_FALSE(files.saveBinFile());
+    EXPECT_FALSE(QFile::exists(bin));
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0].text,
+              "A binary image cannot hold everything in this document.\n"
+              "It would lose comments in 3 channels, 2 bank names.\n"
+              "These are kept only in .rsf files.\n\nSave the binary image anyway?");
+    EXPECT_EQ(ui.questions[0].title, "Save Bin File");
+    // Go on: written, and not asked again for this document, by any command.
+    target();
+    ui.answers = {Answer::Yes};
+    EXPECT_TRUE(files.saveBinFile());
+    EXPECT_TRUE(QFile::exists(bin));
+    target();
+    EXPECT_TRUE(files.saveBinFile());
+    ui.files = {path("again.bin")};
+    EXPECT_TRUE(files.saveAs());
+    EXPECT_EQ(ui.questions.size(), 2u);
+
+    // A new document is asked about again; "Don't ask again" is honoured
+    // (the save stops on No, and nothing is asked after it).
+    const QString rsf = savedRsf();
+    ui.answers = {Answer::No};
+    ASSERT_TRUE(files.laad_file(rsf).ok);
+    ui.clear();
+    target();
+    ui.answers = {Answer::No};
+    ui.optOuts = {true};
+    EXPECT_FALSE(files.saveBinFile());
+    EXPECT_EQ(ui.questions.size(), 1u);
+    EXPECT_FALSE(files.warnBinLoss());
+    EXPECT_EQ(declined, 1);
+    target();
+    EXPECT_TRUE(files.saveBinFile());
+    EXPECT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(declined, 1);
+}
+
+TEST(FileDialogs, StartInTheLastFolderElseTheDataFolder) {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("My Scanner Data Files/UVO96");
+    const QString last = dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_TRUE(QDir().mkpath(last));
+    const QString gone = dir.filePath("removed");
+    struct Case {
+        QString lastUsed, dataFolder, want;
+    };
+    const Case cases[] = {
+        {QString(), data, data}, // first dialog of the session
+        {last, data, last},      // the folder used last wins
+        {gone, data, data},      // ... while it still exists
+        {QString(), gone, QDir::homePath()},
+        {QString(), QString(), QDir::homePath()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fileDialogStartFolder(c.lastUsed, c.dataFolder), c.want)
+            << c.lastUsed.toStdString() << " / " << c.dataFolder.toStdString();
 }
