@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static uvo::ScannerDocument doc;
     const QByteArray raw(reinterpret_cast<const char*>(data), qsizetype(size));
-    const uvo::codec::LinkTable& key = uvo::codec::defaultLinkTable();
+    const uvo::records::LinkTable& key = uvo::records::defaultLinkTable();
     uvo::LineData lines;
     (void)uvo::files::parseP96(raw, lines, key);
     QByteArray fixed = raw.left(uvo::files::P96FileLength);

@@ -1,6 +1,7 @@
 #include "document/edition.h"
 
 #include "document/interaction.h"
+#include "document/scanner_document.h"
 
 #include <array>
 
@@ -59,7 +60,7 @@ EditionIdentity set_scanner(int modelNumber, Interaction* ui) {
         id.secondLength = 32640;
         id.banks = 10;
         id.channelsPerBank = 50;
-        id.alphaTagLength = 12;
+        id.alphaTagLength = limits::AlphaTagLength;
     }
     if (ui && modelNumber == 1020) ui->message(QStringLiteral("check filter_set routine!!"));
     if (ui && modelNumber == 1500)

@@ -1,5 +1,6 @@
 #include "document/file_commands.h"
 
+#include "document/bin_loss.h"
 #include "document/edition.h"
 #include "document/interaction.h"
 #include "document/scanner_document.h"
@@ -16,6 +17,15 @@ const QString DocumentFiles::QuestionTitle = QStringLiteral("Warning");
 const QString DocumentFiles::ExitQuestion = QStringLiteral("Data is not saved, Save now?");
 const QString DocumentFiles::ExitTitle = QStringLiteral("Save File?");
 const QString DocumentFiles::BinFilter = QStringLiteral("UVO96 Binary Files|*.bin|All Files|*.*");
+const QString DocumentFiles::OpenFilter =
+    QStringLiteral("All UVO96 Files|*.bin;*.rsf;*.p96|UVO96 Binary Files|*.bin|"
+                   "RS CSV Data Files|*.rsf|PRO-96 Download Files|*.p96|All Files|*.*");
+const QString DocumentFiles::BinLossQuestion =
+    QStringLiteral("A binary image cannot hold everything in this document.\n"
+                   "It would lose %1.\n"
+                   "These are kept only in .rsf files.\n\n"
+                   "Save the binary image anyway?");
+const QString DocumentFiles::BinLossTitle = QStringLiteral("Save Bin File");
 
 namespace {
 enum class Kind { Unknown, P96, Bin, Rsf };
@@ -31,7 +41,7 @@ Kind kindOf(const QString& path) {
 } // namespace
 
 DocumentFiles::DocumentFiles(ScannerDocument& doc, Interaction& ui, QObject* parent)
-    : QObject(parent), doc_(doc), ui_(ui), key_(codec::defaultLinkTable()) {}
+    : QObject(parent), doc_(doc), ui_(ui), key_(records::defaultLinkTable()) {}
 
 QString DocumentFiles::caption() const {
     const QString name = edition::current().programName;
@@ -62,8 +72,10 @@ FileResult DocumentFiles::laad_file(const QString& path) {
         if (!r.ok) break;
         lijndata_ = lines;
         doc_.clear(model);
-        // A .p96 is a PRO-96 download stream whatever the DTS-96 switch says.
-        codec::decodeImage(lijndata_, doc_, p96 ? ImageModel::Pro96 : imageModel(), &ui_);
+        binLossAccepted_ = false;
+        // Files always hold the PRO-96 image (a .p96 is a PRO-96 download);
+        // the DTS-96 layout exists on the serial link only.
+        codec::decodeImage(lijndata_, doc_, ImageModel::Pro96, &ui_);
         setCurrent(path);
         break;
     }
@@ -76,6 +88,7 @@ FileResult DocumentFiles::laad_file(const QString& path) {
         r = files::parseRsf(bytes, scratch, &ui_);
         const bool partly = !r.ok && r.partial;
         if (r.ok || partly) {
+            binLossAccepted_ = false;
             doc_.copyFrom(scratch);
             doc_.setModified(scratch.modified());
         }
@@ -102,10 +115,11 @@ FileResult DocumentFiles::saveTo(const QString& path) {
         r = files::writeRsf(path, doc_);
         break;
     case Kind::Bin:
-        codec::createUploadImage(doc_, lijndata_, imageModel(), &ui_);
+        codec::createUploadImage(doc_, lijndata_, ImageModel::Pro96, &ui_);
         r = files::writeBin(path, lijndata_);
         break;
-    default:
+    case Kind::Unknown:
+    case Kind::P96:
         return FileResult::failure(
             QStringLiteral("Cannot save %1: choose a name ending in .bin or .rsf.")
                 .arg(QFileInfo(path).fileName()));
@@ -134,6 +148,7 @@ bool DocumentFiles::newDocument() {
     if (!askToSave(NewQuestion)) return false;
     doc_.clear(edition::current().modelNumber);
     lijndata_.clear();
+    binLossAccepted_ = false;
     setCurrent(QString());
     return true;
 }
@@ -148,7 +163,7 @@ bool DocumentFiles::openWith(const QString& filter) {
 }
 
 bool DocumentFiles::open() {
-    return openWith(edition::fileFilter());
+    return openWith(OpenFilter);
 }
 
 bool DocumentFiles::openBinFile() {
@@ -161,20 +176,42 @@ bool DocumentFiles::save() {
         target = ui_.chooseSaveFile(QStringLiteral("Save As"), edition::fileFilter());
         if (target.isEmpty()) return false;
     }
-    return report(saveTo(target));
+    return saveCommand(target);
 }
 
 bool DocumentFiles::saveAs() {
     const QString target = ui_.chooseSaveFile(QStringLiteral("Save As"), edition::fileFilter());
     if (target.isEmpty()) return false;
-    return report(saveTo(target));
+    return saveCommand(target);
 }
 
 bool DocumentFiles::saveBinFile() {
     QString target = ui_.chooseSaveFile(QStringLiteral("Save Bin File"), BinFilter);
     if (target.isEmpty()) return false;
     if (kindOf(target) != Kind::Bin) target += QStringLiteral(".bin");
-    return report(saveTo(target));
+    return saveCommand(target);
+}
+
+bool DocumentFiles::saveCommand(const QString& path) {
+    if (kindOf(path) == Kind::Bin && !confirmBinLoss()) return false;
+    return report(saveTo(path));
+}
+
+bool DocumentFiles::confirmBinLoss() {
+    // Asked once per document: after "go on", later saves of it stay quiet.
+    if (!warnBinLoss_ || binLossAccepted_) return true;
+    const QStringList lost = binImageLoss(doc_);
+    if (lost.isEmpty()) return true;
+    bool optOut = false;
+    const Answer a = ui_.questionWithOptOut(BinLossQuestion.arg(lost.join(QStringLiteral(", "))),
+                                            BinLossTitle, Buttons::YesNo, Icon::Warning, &optOut);
+    if (optOut) {
+        warnBinLoss_ = false;
+        Q_EMIT warnBinLossDeclined();
+    }
+    if (a != Answer::Yes) return false;
+    binLossAccepted_ = true;
+    return true;
 }
 
 bool DocumentFiles::confirmExit() {

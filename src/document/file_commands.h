@@ -6,6 +6,7 @@
 
 #include "document/image_codec.h"
 #include "document/line_data.h"
+#include "document/line_records.h"
 #include "document/native_files.h"
 
 #include <QObject>
@@ -26,6 +27,11 @@ class DocumentFiles : public QObject {
     static const QString ExitQuestion;
     static const QString ExitTitle;
     static const QString BinFilter;
+    // The Open dialog's filter: every file kind this program reads first.
+    static const QString OpenFilter;
+    // The warning before a .bin save that would lose data ("%1": what).
+    static const QString BinLossQuestion;
+    static const QString BinLossTitle;
 
     DocumentFiles(ScannerDocument& doc, Interaction& ui, QObject* parent = nullptr);
 
@@ -35,15 +41,16 @@ class DocumentFiles : public QObject {
     // "UVO96 - home.rsf", or the program name alone without a file.
     [[nodiscard]] QString caption() const;
 
-    // The DTS-96 model flag chooses how .bin images are encoded and decoded.
-    void setDts96(bool on) { dts96_ = on; }
-    [[nodiscard]] bool dts96() const { return dts96_; }
-    [[nodiscard]] ImageModel imageModel() const {
-        return dts96_ ? ImageModel::Dts96 : ImageModel::Pro96;
-    }
     // The key the .p96 import unscrambles with.
-    void setLinkTable(const codec::LinkTable& key) { key_ = key; }
-    [[nodiscard]] const codec::LinkTable& linkTable() const { return key_; }
+    void setLinkTable(const records::LinkTable& key) { key_ = key; }
+    [[nodiscard]] const records::LinkTable& linkTable() const { return key_; }
+    // Whether a .bin save that would lose data asks first (the user's
+    // "Don't ask again" clears it; the shell keeps it in the settings).
+    void setWarnBinLoss(bool on) { warnBinLoss_ = on; }
+    [[nodiscard]] bool warnBinLoss() const { return warnBinLoss_; }
+    // The document was replaced from outside (download, import): its next
+    // lossy .bin save asks again. Open and New do this themselves.
+    void documentReplaced() { binLossAccepted_ = false; }
     // The line data last read or built here.
     [[nodiscard]] const LineData& lineData() const { return lijndata_; }
 
@@ -70,6 +77,8 @@ class DocumentFiles : public QObject {
 
   Q_SIGNALS:
     void captionChanged(const QString& caption);
+    // The user ticked "Don't ask again" on the .bin loss warning.
+    void warnBinLossDeclined();
 
   private:
     // Asks `question` when the document is modified; false when the command
@@ -78,14 +87,19 @@ class DocumentFiles : public QObject {
     bool openWith(const QString& filter);
     void setCurrent(const QString& path);
     bool report(const FileResult& r);
+    // Save through a command: warns about what a .bin would lose, then saves.
+    bool saveCommand(const QString& path);
+    // False when the user stops a lossy .bin save.
+    bool confirmBinLoss();
 
     ScannerDocument& doc_;
     Interaction& ui_;
     QString path_;
     QString title_;
-    bool dts96_ = false;
-    codec::LinkTable key_;
+    records::LinkTable key_;
     LineData lijndata_;
+    bool warnBinLoss_ = true;
+    bool binLossAccepted_ = false;
 };
 
 } // namespace uvo

@@ -71,7 +71,7 @@ QByteArray makePro96() {
     fillLines(img, 481, 482, ' ');
     const char* welcome[4] = {" Welcome To ", "   Digital  ", "  Trunking  ", "   Pro-66   "};
     for (int i = 0; i < 4; ++i)
-        std::memcpy(img.data() + 30882 - 1 + TextLength * i, welcome[i], 12);
+        std::memcpy(img.data() + 30882 - 1 + TextLength * i, welcome[i], TextLength);
     fill(img, 483, 18, 60, 255);
     putBytes(img, 483 * L + 61, {120, 87, 70, 33});
     fillLines(img, 484, 494, 255);

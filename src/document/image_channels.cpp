@@ -12,11 +12,7 @@ namespace uvo::codec {
 
 namespace {
 
-constexpr int InUse = 64;
-constexpr int LockoutBit = 16;
-constexpr int DelayBit = 8;
-constexpr int AttenuatorBit = 4;
-constexpr int ModeMask = 131;
+using namespace channel;
 
 struct ChannelColumns {
     int frequency, tag, mode, tone, attenuator, delay, lockout;
@@ -27,10 +23,6 @@ struct ChannelColumns {
           delay(column(g, QStringLiteral("Delay"))), lockout(column(g, QStringLiteral("LockOut"))) {
     }
 };
-
-bool isOn(const QString& text) {
-    return text.compare(QLatin1String("On"), Qt::CaseInsensitive) == 0;
-}
 
 // The mode code of a "Mode" cell, compared as it stands. "LTR" is written as
 // 130, the code it is read back from.
@@ -115,20 +107,20 @@ void encodeChannels(const ScannerDocument& doc, ImageWriter& w, Interaction* ui)
             const int n = ScannerDocument::channelIndex(b, row);
             const QString& mode = cellText(g, row, col.mode);
             const int code = modeCode(mode);
-            const int rec = recordAt + 4 * n;
+            const int rec = recordAt + RecordLength * n;
             if (isZeroFrequency(freq)) {
-                w.putFrequency(rec, 0);
-                w.putByte(rec + 3, 0);
+                w.putFrequency(rec + FrequencyAt, 0);
+                w.putByte(rec + FlagsAt, 0);
             } else {
                 int flags = InUse | code;
                 if (isOn(cellText(g, row, col.lockout))) flags |= LockoutBit;
                 if (isOn(cellText(g, row, col.delay))) flags |= DelayBit;
                 if (isOn(cellText(g, row, col.attenuator))) flags |= AttenuatorBit;
-                w.putFrequency(rec, frequencyUnits(freq));
-                w.putByte(rec + 3, flags);
+                w.putFrequency(rec + FrequencyAt, frequencyUnits(freq));
+                w.putByte(rec + FlagsAt, flags);
             }
             w.putText12(tagAt + TextLength * n, cellText(g, row, col.tag));
-            w.putWord(toneAt + 2 * n,
+            w.putWord(toneAt + ToneWordLength * n,
                       toneWord(cellText(g, row, col.tone), mode == QLatin1String("DCS")));
         }
     }
@@ -144,18 +136,18 @@ void decodeChannels(const ImageReader& r, ScannerDocument& doc) {
         const ChannelColumns col(g);
         for (int row = 1; row <= limits::ChannelsPerBank; ++row) {
             const int n = ScannerDocument::channelIndex(b, row);
-            const int rec = recordAt + 4 * n;
-            const int flags = r.byte(rec + 3);
+            const int rec = recordAt + RecordLength * n;
+            const int flags = r.byte(rec + FlagsAt);
             if (!(flags & InUse)) {
                 // Only the frequency goes; the rest of the row stays as it was.
                 setCell(g, row, col.frequency, QString());
                 continue;
             }
             const int code = flags & ModeMask;
-            setCell(g, row, col.frequency, frequencyChars(r.frequency(rec)));
+            setCell(g, row, col.frequency, frequencyChars(r.frequency(rec + FrequencyAt)));
             setCell(g, row, col.tag, r.tag12(tagAt + TextLength * n));
             setCell(g, row, col.mode, modeText(code));
-            setCell(g, row, col.tone, toneText(r.word(toneAt + 2 * n), code));
+            setCell(g, row, col.tone, toneText(r.word(toneAt + ToneWordLength * n), code));
             setCell(g, row, col.attenuator, flags & AttenuatorBit ? on : QString());
             setCell(g, row, col.delay, flags & DelayBit ? on : QString());
             setCell(g, row, col.lockout, flags & LockoutBit ? on : QString());

@@ -46,14 +46,5 @@ void decodeImage(const LineData& data, ScannerDocument& doc, ImageModel model = 
 void decodeDataString(const QByteArray& image, ScannerDocument& doc,
                       ImageModel model = ImageModel::Pro96, Interaction* ui = nullptr);
 
-// The 64-byte key the serial link and the .p96 import combine with data bytes.
-using LinkTable = std::array<quint8, 64>;
-const LinkTable& defaultLinkTable();
-// Parses 128 hex digits (blanks around them allowed); returns false (and
-// leaves `out`) on a malformed text.
-bool parseLinkTable(const QString& hex, LinkTable& out);
-// The table as 128 upper-case hex digits (the form the setting stores).
-[[nodiscard]] QString linkTableText(const LinkTable& table);
-
 } // namespace codec
 } // namespace uvo

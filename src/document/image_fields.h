@@ -4,6 +4,7 @@
 // this table, so a model is a column here and nothing else.
 
 #include "document/image_codec.h"
+#include "document/scanner_document.h"
 
 #include <QByteArray>
 #include <QString>
@@ -77,13 +78,67 @@ struct ImageLayout {
 };
 const ImageLayout& layout(ImageModel model);
 
-// Record sizes shared by both models.
-constexpr int TrunkBlockLength = 340;
-constexpr int BandPlanSystemLength = 72;
-constexpr int BandPlanRowLength = 12;
-constexpr int TextLength = 12;
+// Record layouts shared by both models: offsets inside a record, sizes and
+// bit masks, written once here for the encoders, decoders and tests.
+constexpr int TextLength = limits::AlphaTagLength; // a text 12 field
 constexpr int Pro96Lines = 511;
 constexpr int Dts96Lines = 510;
+
+// The 4-byte channel record at ChannelRecords + 4·n, and the tone word at
+// ToneWords + 2·n.
+namespace channel {
+constexpr int RecordLength = 4;
+constexpr int FrequencyAt = 0; // 3 bytes
+constexpr int FlagsAt = 3;
+constexpr int ToneWordLength = 2;
+// Flags byte.
+constexpr int InUse = 64;
+constexpr int LockoutBit = 16;
+constexpr int DelayBit = 8;
+constexpr int AttenuatorBit = 4;
+constexpr int ModeMask = 131; // mode code: bits 128, 2 and 1
+} // namespace channel
+
+// The 340-byte block of trunk system s at TrunkBlocks + 340·s.
+namespace trunk_block {
+constexpr int Length = 340;
+constexpr int TalkgroupIdsAt = 0; // 150 words
+constexpr int FleetMapAt = 300;   // 8 bytes
+constexpr int FleetMapLength = 8;
+constexpr int FlagsAt = 308;
+constexpr int StepAt = 309;
+constexpr int OffsetAt = 310; // word
+constexpr int BaseAt = 312;   // frequency
+constexpr int IdAt = 316;     // word
+constexpr int BandOptionsAt = 318;
+constexpr int LockoutAt = 319; // bitmap, talkgroup 8·i + k + 1 in bit k of byte i
+constexpr int LockoutBytes = 19;
+// Flags byte: bits 1..16 are the chk_sb boxes (a set box clears its bit).
+constexpr int OptionBoxes = 5;
+constexpr int MotorolaFlag = 32;
+constexpr int EdacsFlags = 96;
+constexpr int AfsFlag = 128;
+// Band-option bits of opt_3600 10·s+1..3 and opt_9600 10·s+1..2.
+constexpr int Opt3600Bits[3] = {1, 2, 8};
+constexpr int Opt9600Bits[2] = {4, 16};
+} // namespace trunk_block
+
+// Row r of the custom band plan of system s at BandPlans + 72·s + 12·r.
+namespace band_plan {
+constexpr int RowLength = 12;
+constexpr int SystemLength = 6 * RowLength;
+constexpr int FirstAt = 0;  // word
+constexpr int LastAt = 2;   // word
+constexpr int StepAt = 4;   // step byte
+constexpr int OffsetAt = 6; // word
+constexpr int BaseAt = 8;   // frequency
+constexpr int ZeroBytes[2] = {5, 11};
+} // namespace band_plan
+
+// Kept for the callers that size whole regions.
+constexpr int TrunkBlockLength = trunk_block::Length;
+constexpr int BandPlanSystemLength = band_plan::SystemLength;
+constexpr int BandPlanRowLength = band_plan::RowLength;
 
 // --- text -> value (the program's number reading: leading blanks skipped,
 // the leading number taken, anything after it ignored, nothing = 0) ---

@@ -5,9 +5,12 @@
 #include "document/grid.h"
 #include "document/image_fields.h"
 
+#include <span>
+
 namespace uvo {
 class ScannerDocument;
 class Interaction;
+struct ScannerSettings;
 } // namespace uvo
 
 namespace uvo::codec {
@@ -28,6 +31,33 @@ void encodeSettingsRecord(const ScannerDocument& doc, ImageWriter& w);
 void encodeSettingsTail(const ScannerDocument& doc, ImageWriter& w);
 void decodeSettings(const ImageReader& r, ScannerDocument& doc);
 
+// The scalar settings, one row each: where the value sits and how it is
+// encoded. Encoding and decoding both walk this table, so a field is named
+// once. Settings made of several values at once (digit strings, bit masks,
+// the settings tone, the checksum) are written by hand beside it.
+enum class Encoding {
+    Text12,     // text 12
+    Frequency,  // 3 bytes; decodes 0 as ""
+    Word,       // 2 bytes
+    Byte,       // 1 byte
+    OptionByte, // 1 byte with bit 128 set; decoding drops the bit
+    Flag255,    // 255 when set, 0 when clear
+};
+struct SettingBinding {
+    const char* name; // the ScannerSettings value, for tests and messages
+    Field field;
+    int offset; // bytes into the field
+    Encoding encoding;
+    // The value in the settings; exactly one is set, matching `encoding`.
+    QString* (*text)(ScannerSettings&);
+    int* (*number)(ScannerSettings&);
+    bool* (*flag)(ScannerSettings&);
+    bool encodeOnly; // a copy of a value another row decodes
+};
+[[nodiscard]] std::span<const SettingBinding> settingBindings();
+// Bytes a binding occupies in the image.
+[[nodiscard]] int encodedLength(Encoding e);
+
 // Cell writes of the decoders: a cell that already holds the text is left
 // alone (no QString is built for it); a column that is missing (-1) is skipped.
 inline void setCell(Grid& g, int row, int col, const ShortText& text) {
@@ -47,6 +77,11 @@ inline int column(const Grid& g, QStringView header) {
         if (h.size() == header.size() && h.compare(header, Qt::CaseInsensitive) == 0) return c;
     }
     return -1;
+}
+
+// A "LockOut" / "Delay" / "Attenuator" cell that is set.
+inline bool isOn(const QString& text) {
+    return text.compare(QLatin1String("On"), Qt::CaseInsensitive) == 0;
 }
 
 // A cell's text without copying it; "" outside the grid (a missing column).

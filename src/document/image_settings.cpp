@@ -18,18 +18,6 @@ constexpr int Prio14Bit = 64;
 constexpr int Option3Mask = 63;
 constexpr int FrsStored = 27;
 
-// Option value 1 of these service searches sits in the checksummed bytes.
-constexpr struct {
-    Field field;
-    int search;
-} kOption1[] = {{Field::Search3Option1, 3},
-                {Field::Search4Option1, 4},
-                {Field::Search5Option1, 5},
-                {Field::Search7Option1, 7}};
-
-constexpr Field kNumeric[5] = {Field::Numeric53, Field::Numeric54, Field::Numeric55,
-                               Field::Numeric58, Field::Numeric59};
-
 void putByteIf(ImageWriter& w, Field f, int value) {
     if (w.at().has(f)) w.putByte(w.at()[f], value);
 }
@@ -55,45 +43,148 @@ QString frequencyOrEmpty(quint32 units) {
 
 } // namespace
 
+// One row per scalar setting. Rows whose field the model's image does not
+// carry are skipped by both directions.
+#define UVO_TEXT(field, offset, member)                                                            \
+    {                                                                                              \
+#member, Field::field, offset, Encoding::Text12,                                           \
+            [](ScannerSettings & s) { return &s.member; }, nullptr, nullptr, false                 \
+    }
+#define UVO_NUMBER(field, offset, encoding, member)                                                \
+    {                                                                                              \
+#member, Field::field, offset, Encoding::encoding, nullptr,                                \
+            [](ScannerSettings & s) { return &s.member; }, nullptr, false                          \
+    }
+const SettingBinding kBindings[] = {
+    UVO_TEXT(LimitName, 0, limitName),
+    {"limitLow", Field::LimitFrequency1, 0, Encoding::Frequency,
+     [](ScannerSettings& s) { return &s.limitLow; }, nullptr, nullptr, false},
+    // The checksummed copy of limit frequency 1.
+    {"limitLow", Field::LimitCopy, 0, Encoding::Frequency,
+     [](ScannerSettings& s) { return &s.limitLow; }, nullptr, nullptr, true},
+    {"limitHigh", Field::LimitFrequency2, 0, Encoding::Frequency,
+     [](ScannerSettings& s) { return &s.limitHigh; }, nullptr, nullptr, false},
+    {"frequency3", Field::Frequency3, 0, Encoding::Frequency,
+     [](ScannerSettings& s) { return &s.frequency3; }, nullptr, nullptr, false},
+    UVO_TEXT(SecondText, 0, secondText),
+    UVO_NUMBER(SettingsWord, 0, Word, settingsWord),
+    UVO_NUMBER(Numeric53, 0, Byte, numeric[0]),
+    UVO_NUMBER(Numeric54, 0, Byte, numeric[1]),
+    UVO_NUMBER(Numeric55, 0, Byte, numeric[2]),
+    UVO_NUMBER(Numeric58, 0, Byte, numeric[3]),
+    UVO_NUMBER(Numeric59, 0, Byte, numeric[4]),
+    UVO_NUMBER(Search3Option1, 0, OptionByte, serviceSearch[3].value[0]),
+    UVO_NUMBER(Search4Option1, 0, OptionByte, serviceSearch[4].value[0]),
+    UVO_NUMBER(Search5Option1, 0, OptionByte, serviceSearch[5].value[0]),
+    UVO_NUMBER(Search7Option1, 0, OptionByte, serviceSearch[7].value[0]),
+    UVO_NUMBER(Search3Option2, 0, Byte, serviceSearch[3].value[1]),
+    UVO_NUMBER(Search5Option2, 0, Byte, serviceSearch[5].value[1]),
+    UVO_NUMBER(Search5Option3, 0, Byte, serviceSearch[5].value[2]),
+    {"chk_prio12", Field::Prio12, 0, Encoding::Flag255, nullptr, nullptr,
+     [](ScannerSettings& s) { return &s.chk_prio12; }, false},
+    UVO_TEXT(Welcome, 0, welcome[0]),
+    UVO_TEXT(Welcome, TextLength, welcome[1]),
+    UVO_TEXT(Welcome, 2 * TextLength, welcome[2]),
+    UVO_TEXT(Welcome, 3 * TextLength, welcome[3]),
+    UVO_NUMBER(TrunkByte, 0, Byte, dtsField12221),
+    UVO_NUMBER(RecordBytes, 0, Byte, dtsRecordBytes[0]),
+    UVO_NUMBER(RecordBytes, 1, Byte, dtsRecordBytes[1]),
+    UVO_NUMBER(DtsExtraByte, 0, Byte, dtsExtraByte),
+};
+#undef UVO_TEXT
+#undef UVO_NUMBER
+
+std::span<const SettingBinding> settingBindings() {
+    return kBindings;
+}
+
+int encodedLength(Encoding e) {
+    switch (e) {
+    case Encoding::Text12:
+        return TextLength;
+    case Encoding::Frequency:
+        return 3;
+    case Encoding::Word:
+        return 2;
+    case Encoding::Byte:
+    case Encoding::OptionByte:
+    case Encoding::Flag255:
+        return 1;
+    }
+    return 0;
+}
+
+namespace {
+
+void encodeBinding(const SettingBinding& b, ScannerSettings& st, ImageWriter& w) {
+    const int pos = w.at()[b.field] + b.offset;
+    switch (b.encoding) {
+    case Encoding::Text12:
+        w.putText12(pos, *b.text(st));
+        break;
+    case Encoding::Frequency:
+        w.putFrequency(pos, frequencyUnits(*b.text(st)));
+        break;
+    case Encoding::Word:
+        w.putWord(pos, *b.number(st));
+        break;
+    case Encoding::Byte:
+        w.putByte(pos, *b.number(st));
+        break;
+    case Encoding::OptionByte:
+        w.putByte(pos, *b.number(st) | OptionFlag);
+        break;
+    case Encoding::Flag255:
+        w.putByte(pos, *b.flag(st) ? 255 : 0);
+        break;
+    }
+}
+
+void decodeBinding(const SettingBinding& b, const ImageReader& r, ScannerSettings& st) {
+    const int pos = r.at()[b.field] + b.offset;
+    switch (b.encoding) {
+    case Encoding::Text12:
+        *b.text(st) = r.text12(pos);
+        break;
+    case Encoding::Frequency:
+        *b.text(st) = frequencyOrEmpty(r.frequency(pos));
+        break;
+    case Encoding::Word:
+        *b.number(st) = r.word(pos);
+        break;
+    case Encoding::Byte:
+        *b.number(st) = r.byte(pos);
+        break;
+    case Encoding::OptionByte:
+        *b.number(st) = r.byte(pos) & ~OptionFlag;
+        break;
+    case Encoding::Flag255:
+        *b.flag(st) = r.byte(pos) != 0;
+        break;
+    }
+}
+
+} // namespace
+
 void encodeSettingsRecord(const ScannerDocument& doc, ImageWriter& w) {
-    const ScannerSettings& st = doc.settings();
+    // The rows only read through their accessors.
+    ScannerSettings& st = const_cast<ScannerSettings&>(doc.settings());
     const ImageLayout& at = w.at();
-    w.putText12(at[Field::LimitName], st.limitName);
-    const quint32 limit1 = frequencyUnits(st.limitLow);
-    w.putFrequency(at[Field::LimitFrequency1], limit1);
-    w.putFrequency(at[Field::LimitCopy], limit1);
-    w.putFrequency(at[Field::LimitFrequency2], frequencyUnits(st.limitHigh));
+    for (const SettingBinding& b : kBindings)
+        if (at.has(b.field)) encodeBinding(b, st, w);
     w.putByte(at[Field::SettingsConstant], SettingsConstant);
     w.putByte(at[Field::BandPlanConstant], BandPlanConstant);
-    for (const auto& o : kOption1)
-        putByteIf(w, o.field, st.serviceSearch[o.search].value[0] | OptionFlag);
-    // The checksum covers the bytes from the constant 2 up to it, so it comes
-    // after every one of them was written.
-    const int sumAt = at[Field::Checksum];
-    w.putWord(sumAt, w.sum(at[Field::SettingsConstant], sumAt - 1));
-    putByteIf(w, Field::Prio12, st.chk_prio12 ? 255 : 0);
-
-    w.putFrequency(at[Field::Frequency3], frequencyUnits(st.frequency3));
-    for (int i = 0; i < 5; ++i)
-        putByteIf(w, kNumeric[i], st.numeric[i]);
-    putByteIf(w, Field::Search3Option2, st.serviceSearch[3].value[1]);
-    putByteIf(w, Field::Search5Option2, st.serviceSearch[5].value[1]);
     putByteIf(w, Field::PrioSearch3Option3,
               (st.chk_prio13 ? Prio13Bit : 0) | (st.chk_prio14 ? Prio14Bit : 0) |
                   (st.serviceSearch[3].value[2] & Option3Mask));
-    putByteIf(w, Field::Search5Option3, st.serviceSearch[5].value[2]);
     int mask = 0;
     for (int i = 0; i < 7; ++i)
         if (st.check6[i]) mask |= 1 << i;
     putByteIf(w, Field::Check6Mask, mask);
-
-    putByteIf(w, Field::TrunkByte, st.dtsField12221);
-    if (at.has(Field::RecordBytes)) {
-        w.putByte(at[Field::RecordBytes], st.dtsRecordBytes[0]);
-        w.putByte(at[Field::RecordBytes] + 1, st.dtsRecordBytes[1]);
-    }
-    w.putText12(at[Field::SecondText], st.secondText);
-    w.putWord(at[Field::SettingsWord], st.settingsWord);
+    // The checksum covers the bytes from the constant 2 up to it, so it comes
+    // after every one of them was written.
+    const int sumAt = at[Field::Checksum];
+    w.putWord(sumAt, w.sum(at[Field::SettingsConstant], sumAt - 1));
 }
 
 void encodeSettingsTail(const ScannerDocument& doc, ImageWriter& w) {
@@ -102,42 +193,27 @@ void encodeSettingsTail(const ScannerDocument& doc, ImageWriter& w) {
     putDigits(w, Field::CbDigits, st.cbDigits, 40);
     putDigits(w, Field::MarineDigits, st.marineDigits, 60);
     putDigits(w, Field::FrsDigits, st.frsDigits, FrsStored);
-    if (at.has(Field::Welcome))
-        for (int i = 0; i < 4; ++i)
-            w.putText12(at[Field::Welcome] + TextLength * i, st.welcome[i]);
     w.putWord(at[Field::SettingsTone], toneWord(st.tone, st.toneMode == 1));
-    putByteIf(w, Field::DtsExtraByte, st.dtsExtraByte);
 }
 
 void decodeSettings(const ImageReader& r, ScannerDocument& doc) {
     ScannerSettings& st = doc.settings();
     const ImageLayout& at = r.at();
-    st.limitName = r.text12(at[Field::LimitName]);
-    st.limitLow = frequencyOrEmpty(r.frequency(at[Field::LimitFrequency1]));
-    st.limitHigh = frequencyOrEmpty(r.frequency(at[Field::LimitFrequency2]));
-    st.frequency3 = frequencyOrEmpty(r.frequency(at[Field::Frequency3]));
-    st.secondText = r.text12(at[Field::SecondText]);
-    st.settingsWord = r.word(at[Field::SettingsWord]);
-    for (int i = 0; i < 5; ++i)
-        if (at.has(kNumeric[i])) st.numeric[i] = r.byte(at[kNumeric[i]]);
+    for (const SettingBinding& b : kBindings)
+        if (at.has(b.field) && !b.encodeOnly) decodeBinding(b, r, st);
 
-    // Fields only one model's image carries.
-    for (const auto& o : kOption1)
-        if (at.has(o.field))
-            st.serviceSearch[o.search].value[0] = r.byte(at[o.field]) & ~OptionFlag;
-    if (at.has(Field::Search3Option2)) {
-        st.serviceSearch[3].value[1] = r.byte(at[Field::Search3Option2]);
-        st.serviceSearch[5].value[1] = r.byte(at[Field::Search5Option2]);
+    // Fields only the PRO-96 image carries.
+    if (at.has(Field::PrioSearch3Option3)) {
         const int prio = r.byte(at[Field::PrioSearch3Option3]);
         st.chk_prio13 = prio & Prio13Bit;
         st.chk_prio14 = prio & Prio14Bit;
         st.serviceSearch[3].value[2] = prio & Option3Mask;
-        st.serviceSearch[5].value[2] = r.byte(at[Field::Search5Option3]);
+    }
+    if (at.has(Field::Check6Mask)) {
         const int mask = r.byte(at[Field::Check6Mask]);
         for (int i = 0; i < 7; ++i)
             st.check6[i] = mask & (1 << i);
     }
-    if (at.has(Field::Prio12)) st.chk_prio12 = r.byte(at[Field::Prio12]) != 0;
     if (at.has(Field::CbDigits)) {
         st.cbDigits = readDigits(r, Field::CbDigits, 40);
         st.marineDigits = readDigits(r, Field::MarineDigits, 60);
@@ -146,15 +222,6 @@ void decodeSettings(const ImageReader& r, ScannerDocument& doc) {
         if (rest.size() < 34 - FrsStored) rest += QString(34 - FrsStored - rest.size(), u'2');
         st.frsDigits = readDigits(r, Field::FrsDigits, FrsStored) + rest;
     }
-    if (at.has(Field::Welcome))
-        for (int i = 0; i < 4; ++i)
-            st.welcome[i] = r.text12(at[Field::Welcome] + TextLength * i);
-    if (at.has(Field::TrunkByte)) st.dtsField12221 = r.byte(at[Field::TrunkByte]);
-    if (at.has(Field::RecordBytes)) {
-        st.dtsRecordBytes[0] = r.byte(at[Field::RecordBytes]);
-        st.dtsRecordBytes[1] = r.byte(at[Field::RecordBytes] + 1);
-    }
-    if (at.has(Field::DtsExtraByte)) st.dtsExtraByte = r.byte(at[Field::DtsExtraByte]);
 
     // Settings tone: a CTCSS index has a zero high byte, a DCS word never has.
     const int tone = r.word(at[Field::SettingsTone]);

@@ -12,25 +12,8 @@ namespace uvo::codec {
 
 namespace {
 
-// Offsets inside a system block.
-constexpr int FleetMapAt = 300;
-constexpr int FlagsAt = 308;
-constexpr int StepAt = 309;
-constexpr int OffsetAt = 310;
-constexpr int BaseAt = 312;
-constexpr int IdAt = 316;
-constexpr int BandOptionsAt = 318;
-constexpr int LockoutAt = 319;
-constexpr int LockoutBytes = 19;
-
-// System flags.
-constexpr int MotorolaFlag = 32;
-constexpr int EdacsFlags = 96;
-constexpr int AfsFlag = 128;
-
-// Band-option bits of opt_3600 10·s+1..3 and opt_9600 10·s+1..2.
-constexpr int Opt3600Bits[3] = {1, 2, 8};
-constexpr int Opt9600Bits[2] = {4, 16};
+using namespace trunk_block;
+namespace plan = band_plan;
 
 constexpr int EdacsType = 2;
 constexpr int TalkgroupTagsPerSystem = limits::TalkgroupsPerSystem * TextLength;
@@ -41,10 +24,6 @@ struct TalkgroupColumns {
         : id(column(g, QStringLiteral("Talkgroup"))), tag(column(g, lists::AlphaTagHeader)),
           lockout(column(g, QStringLiteral("LockOut"))) {}
 };
-
-bool isOn(const QString& text) {
-    return text.compare(QLatin1String("On"), Qt::CaseInsensitive) == 0;
-}
 
 int talkgroupWord(const QString& id, bool edacsSystem) {
     if (!edacsSystem) return wordValue(id);
@@ -61,7 +40,7 @@ QString wordText(int word) {
 
 int systemFlags(const TrunkSettings& t) {
     int flags = 0;
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < OptionBoxes; ++k)
         if (!t.chk_sb[k]) flags |= 1 << k; // a set box clears its bit
     if (t.cmb_type == 1) flags |= MotorolaFlag;
     if (t.cmb_type == EdacsType) flags |= EdacsFlags;
@@ -79,7 +58,7 @@ int bandOptions(const TrunkSettings& t) {
 }
 
 void decodeSystem(const ImageReader& r, int block, TrunkSettings& t) {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < FleetMapLength; ++i)
         t.cm_b[i] = r.byte(block + FleetMapAt + i);
     const int flags = r.byte(block + FlagsAt);
     switch (flags & EdacsFlags) {
@@ -95,7 +74,7 @@ void decodeSystem(const ImageReader& r, int block, TrunkSettings& t) {
     }
     // Read whatever the type, so that encoding a decoded image gives it back.
     t.cm_afs = (flags & AfsFlag) ? 1 : 0;
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < OptionBoxes; ++k)
         t.chk_sb[k] = !(flags & (1 << k));
     const int step = r.byte(block + StepAt);
     t.cm_step = step ? trunkStepText(step) : QString();
@@ -110,18 +89,22 @@ void decodeSystem(const ImageReader& r, int block, TrunkSettings& t) {
         t.opt_9600[i] = options & Opt9600Bits[i];
 }
 
-void decodeBandPlan(const ImageReader& r, int at, BandPlanTable& plan) {
+void decodeBandPlan(const ImageReader& r, int at, BandPlanTable& table) {
     // A field whose bytes are all 255 is empty: it reads as the reset value.
     static const ShortText resetStep = ShortText::of("25.0"), resetOffset = ShortText::of("0"),
                            resetBase = ShortText::of("000.0000");
     for (int row = 0; row < bandplan::PlanRows; ++row) {
-        const int p = at + BandPlanRowLength * row;
-        auto& cells = plan.cell[row + 1];
-        numberChars(r.word(p)).assignTo(cells[1]);
-        numberChars(r.word(p + 2)).assignTo(cells[2]);
-        (r.allFF(p + 6, 2) ? resetOffset : numberChars(r.word(p + 6))).assignTo(cells[3]);
-        (r.allFF(p + 8, 3) ? resetBase : bandFrequencyChars(r.frequency(p + 8))).assignTo(cells[4]);
-        (r.allFF(p + 4, 1) ? resetStep : bandStepChars(r.byte(p + 4))).assignTo(cells[5]);
+        const int p = at + plan::RowLength * row;
+        auto& cells = table.cell[row + 1];
+        numberChars(r.word(p + plan::FirstAt)).assignTo(cells[1]);
+        numberChars(r.word(p + plan::LastAt)).assignTo(cells[2]);
+        (r.allFF(p + plan::OffsetAt, 2) ? resetOffset : numberChars(r.word(p + plan::OffsetAt)))
+            .assignTo(cells[3]);
+        (r.allFF(p + plan::BaseAt, 3) ? resetBase
+                                      : bandFrequencyChars(r.frequency(p + plan::BaseAt)))
+            .assignTo(cells[4]);
+        (r.allFF(p + plan::StepAt, 1) ? resetStep : bandStepChars(r.byte(p + plan::StepAt)))
+            .assignTo(cells[5]);
     }
 }
 
@@ -139,7 +122,7 @@ void encodeTalkgroups(const ScannerDocument& doc, ImageWriter& w, Interaction* u
         for (int t = 1; t <= rows; ++t) {
             const QString& id = cellText(g, t, col.id);
             if (id.isEmpty()) continue;
-            w.putWord(blocksAt + TrunkBlockLength * s + 2 * (t - 1),
+            w.putWord(blocksAt + Length * s + TalkgroupIdsAt + 2 * (t - 1),
                       talkgroupWord(id, edacsSystem));
             w.putText12(tagsAt + TalkgroupTagsPerSystem * s + TextLength * (t - 1),
                         cellText(g, t, col.tag), true);
@@ -150,8 +133,8 @@ void encodeTalkgroups(const ScannerDocument& doc, ImageWriter& w, Interaction* u
 void encodeSystems(const ScannerDocument& doc, ImageWriter& w) {
     for (int s = 0; s < limits::Systems; ++s) {
         const TrunkSettings& t = doc.system(s);
-        const int block = w.at()[Field::TrunkBlocks] + TrunkBlockLength * s;
-        for (int i = 0; i < 8; ++i)
+        const int block = w.at()[Field::TrunkBlocks] + Length * s;
+        for (int i = 0; i < FleetMapLength; ++i)
             w.putByte(block + FleetMapAt + i, t.cm_b[i]);
         w.putByte(block + FlagsAt, systemFlags(t));
         w.putByte(block + StepAt, stepValue(t.cm_step));
@@ -173,18 +156,17 @@ void encodeSystems(const ScannerDocument& doc, ImageWriter& w) {
 
 void encodeBandPlans(const ScannerDocument& doc, ImageWriter& w) {
     for (int s = 0; s < limits::Systems; ++s) {
-        const BandPlanTable& plan = doc.bandPlan(s);
+        const BandPlanTable& table = doc.bandPlan(s);
         for (int row = 0; row < bandplan::PlanRows; ++row) {
-            const int p =
-                w.at()[Field::BandPlans] + BandPlanSystemLength * s + BandPlanRowLength * row;
+            const int p = w.at()[Field::BandPlans] + plan::SystemLength * s + plan::RowLength * row;
             const int line = row + 1;
-            w.putWord(p, wordValue(plan.at(line, 1)));
-            w.putWord(p + 2, wordValue(plan.at(line, 2)));
-            w.putByte(p + 4, stepValue(plan.at(line, 5)));
-            w.putByte(p + 5, 0);
-            w.putWord(p + 6, wordValue(plan.at(line, 3)));
-            w.putFrequency(p + 8, frequencyUnits(plan.at(line, 4)));
-            w.putByte(p + 11, 0);
+            w.putWord(p + plan::FirstAt, wordValue(table.at(line, 1)));
+            w.putWord(p + plan::LastAt, wordValue(table.at(line, 2)));
+            w.putByte(p + plan::StepAt, stepValue(table.at(line, 5)));
+            w.putWord(p + plan::OffsetAt, wordValue(table.at(line, 3)));
+            w.putFrequency(p + plan::BaseAt, frequencyUnits(table.at(line, 4)));
+            for (int z : plan::ZeroBytes)
+                w.putByte(p + z, 0);
         }
     }
 }
@@ -194,14 +176,14 @@ void decodeTrunk(const ImageReader& r, ScannerDocument& doc) {
     const int blocksAt = r.at()[Field::TrunkBlocks];
     const int tagsAt = r.at()[Field::TalkgroupTags];
     for (int s = 0; s < limits::Systems; ++s) {
-        const int block = blocksAt + TrunkBlockLength * s;
+        const int block = blocksAt + Length * s;
         TrunkSettings& t = doc.system(s);
         decodeSystem(r, block, t);
         const bool afs = t.cmb_type == EdacsType && t.cm_afs == 1;
         Grid& g = *doc.trunkgrid(s);
         const TalkgroupColumns col(g);
         for (int tg = 1; tg <= limits::TalkgroupsPerSystem; ++tg) {
-            const int word = r.word(block + 2 * (tg - 1));
+            const int word = r.word(block + TalkgroupIdsAt + 2 * (tg - 1));
             if (word == 0) continue; // row stays as it was
             if (afs)
                 setCell(g, tg, col.id, edacs::toAfs(word));
@@ -212,7 +194,7 @@ void decodeTrunk(const ImageReader& r, ScannerDocument& doc) {
             const bool locked = r.byte(block + LockoutAt + (tg - 1) / 8) & (1 << ((tg - 1) % 8));
             setCell(g, tg, col.lockout, locked ? on : QString());
         }
-        decodeBandPlan(r, r.at()[Field::BandPlans] + BandPlanSystemLength * s, doc.bandPlan(s));
+        decodeBandPlan(r, r.at()[Field::BandPlans] + plan::SystemLength * s, doc.bandPlan(s));
     }
 }
 

@@ -9,6 +9,7 @@
 // never destroys the previous file.
 
 #include "document/image_codec.h"
+#include "document/line_records.h"
 
 #include <QByteArray>
 #include <QString>
@@ -70,8 +71,8 @@ FileResult readRsf(const QString& path, ScannerDocument& doc, Interaction* ui = 
 
 // --- .p96 import; layout in p96_file.cpp ---
 // `data` is only changed on success.
-FileResult parseP96(const QByteArray& bytes, LineData& data, const codec::LinkTable& key);
-FileResult readP96(const QString& path, LineData& data, const codec::LinkTable& key);
+FileResult parseP96(const QByteArray& bytes, LineData& data, const records::LinkTable& key);
+FileResult readP96(const QString& path, LineData& data, const records::LinkTable& key);
 
 } // namespace files
 } // namespace uvo

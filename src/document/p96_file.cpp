@@ -10,71 +10,45 @@
 //                        68      X = XOR of the 64 plain bytes
 //   bytes 34752 – 34754  trailing bytes (not read)
 //
-// K is the link table. The walk is the download's: from position 4 look for
-// the marker (other bytes are skipped one at a time), read the record's
-// check bytes at marker + 65 … + 67 first (A and X are needed to unscramble),
-// then the 64 bytes, and step 67 bytes on to the byte after the record; stop
-// when the position reaches 34720. Unlike a live download, a file is checked:
-// every record must carry check bytes that match its unscrambled bytes, so a
-// damaged file or a link table that does not fit is refused instead of being
-// decoded into garbage.
+// K is the link table. The walk is the download's (line_records.h): from
+// byte 4 look for the marker (other bytes are skipped one at a time),
+// unscramble the record with its own A and X and step on to the byte after
+// it. Unlike a live download, a file is all or nothing: a record whose check
+// bytes do not match its unscrambled bytes refuses the whole file, so a
+// damaged file or a link table that does not fit is not decoded into garbage.
+#include "document/line_records.h"
 #include "document/native_files.h"
 
 namespace uvo::files {
 
 namespace {
-constexpr quint8 Marker = 0x55;
-constexpr int RecordBody = 67; // line bytes + A, B, X after the marker
-constexpr int StopPosition = 34720;
+constexpr int Lead = 3; // bytes before the first record that are never read
 } // namespace
 
-FileResult parseP96(const QByteArray& bytes, LineData& data, const codec::LinkTable& key) {
+FileResult parseP96(const QByteArray& bytes, LineData& data, const records::LinkTable& key) {
     if (bytes.size() != P96FileLength)
         return FileResult::failure(
             QStringLiteral("Not a PRO-96 download file: it holds %1 bytes, a .p96 file has %2.")
                 .arg(bytes.size())
                 .arg(P96FileLength));
-    const auto at = [&](int pos1) { return quint8(bytes[pos1 - 1]); }; // 1-based
-    LineData out;
-    int line = -1;
-    int pos = 3;
-    do {
-        ++pos;
-        if (at(pos) != Marker) continue;
-        if (pos + RecordBody > bytes.size()) break; // a record cut off by the end
-        ++line;
-        const quint8 a = at(pos + 65);
-        const quint8 b = at(pos + 66);
-        const quint8 x = at(pos + 67);
-        QByteArray plain(LineData::LineLength, '\0');
-        int sum = 0;
-        quint8 xr = 0;
-        for (int j = 1; j <= LineData::LineLength; ++j) {
-            const quint8 p = at(pos + j) ^ key[j - 1] ^ a ^ x;
-            plain[j - 1] = char(p);
-            sum += p;
-            xr ^= p;
-        }
-        if (line < LineData::Lines) {
-            if (sum % 256 != a || sum / 256 != b || xr != x)
-                return FileResult::failure(
-                    QStringLiteral("The .p96 file is damaged or does not fit the link table: "
-                                   "line %1 does not match its check bytes.")
-                        .arg(line));
-            out.line[line] = plain;
-        }
-        pos += RecordBody;
-    } while (pos < StopPosition);
-    if (line + 1 < LineData::Lines)
+    const records::Walk w =
+        records::walkRecords(QByteArrayView(bytes).sliced(Lead), key, LineData::Lines);
+    if (w.refused > 0)
+        return FileResult::failure(
+            QStringLiteral("The .p96 file is damaged or does not fit the link table: "
+                           "line %1 does not match its check bytes.")
+                .arg(w.refusedAfter));
+    if (w.lines.size() < LineData::Lines)
         return FileResult::failure(
             QStringLiteral("The .p96 file is damaged: only %1 of %2 lines were found.")
-                .arg(line + 1)
+                .arg(w.lines.size())
                 .arg(LineData::Lines));
-    data = out;
+    for (int i = 0; i < LineData::Lines; ++i)
+        data.line[i] = w.lines[i];
     return FileResult::success();
 }
 
-FileResult readP96(const QString& path, LineData& data, const codec::LinkTable& key) {
+FileResult readP96(const QString& path, LineData& data, const records::LinkTable& key) {
     QByteArray bytes;
     if (FileResult r = readWhole(path, bytes, P96FileLength * 2LL); !r.ok) return r;
     return parseP96(bytes, data, key);

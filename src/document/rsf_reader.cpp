@@ -102,6 +102,7 @@ class RsfReader {
         if (tag == QLatin1String("[X-TONE]")) return tone(v);
         if (tag == QLatin1String("[X-PRIO]")) return prio(v);
         if (tag == QLatin1String("[X-CHECK6]")) return check6(v);
+        if (tag == QLatin1String("[X-CLOSED]")) return closedFlags(v);
         if (tag == QLatin1String("[X-DTS]")) return dts(v);
         if (tag == QLatin1String("[X-BANK]")) return hiddenBank(v);
         if (tag == QLatin1String("[X-PLAN]")) return hiddenPlan(v);
@@ -290,6 +291,16 @@ class RsfReader {
         st.dtsExtraByte = a;
         st.dtsField12221 = b;
         st.dtsRecordBytes = rec;
+        return 0;
+    }
+
+    Status closedFlags(const QStringList& v) {
+        if (!need(v, limits::Banks)) return rsf::ErrTooFew;
+        std::array<bool, limits::Banks> on{};
+        for (int b = 0; b < limits::Banks; ++b)
+            UVO_TRY(flag(v[b], on[b]));
+        for (int b = 0; b < limits::Banks; ++b)
+            doc_.banks().closed[b] = on[b] ? 1 : 0;
         return 0;
     }
 

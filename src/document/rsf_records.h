@@ -15,7 +15,8 @@
 //   [NUMCHAN],50
 //   [HASFLAGS],<13 × True/False, in the order of Feature below>
 //   per bank b = 0..9:
-//     [C-BANK],b,"name",enabled,closed        (closed: ours, optional on read)
+//     [C-BANK],b,"name",enabled               (files of earlier versions add
+//                                              closed; still read)
 //     [C-CHAN],row,"Frequency","Alpha Tag","Mode","PL/DPL","Attenuator",
 //              "Delay","LockOut","Comments"   (every row with any text)
 //   per trunk system s = 0..9:
@@ -40,6 +41,7 @@
 //   [X-TONE],mode,"tone"                      mode 0 CTCSS, 1 DCS
 //   [X-PRIO],chk_prio12,chk_prio13,chk_prio14 (1/0)
 //   [X-CHECK6],c0,…,c6                        (1/0)
+//   [X-CLOSED],c0,…,c9                        closed flags of banks 0..9 (1/0)
 //   [X-DTS],extra byte,byte 12221,byte 12712,byte 12713   DTS-96 settings
 //   Slots this edition does not show, only where they differ from a new
 //   document (the reader always starts from one):
@@ -55,6 +57,8 @@
 //   9  too few values, or a bank / system / row number outside the document
 //   13 a number or flag that does not parse, a digit string with non-digits
 //   6  a number outside its field's range, a digit string of wrong length
+
+#include "document/image_fields.h"
 
 #include <QString>
 
@@ -101,7 +105,7 @@ enum TrunkParam {
 };
 
 // Band option bits, the same as the image's byte at offset 318.
-constexpr int Opt3600Bits[3] = {1, 2, 8};
-constexpr int Opt9600Bits[2] = {4, 16};
+inline constexpr const auto& Opt3600Bits = codec::trunk_block::Opt3600Bits;
+inline constexpr const auto& Opt9600Bits = codec::trunk_block::Opt9600Bits;
 
 } // namespace uvo::files::rsf

@@ -76,9 +76,8 @@ class RsfWriter {
     void bank(int b) {
         const BankTable& t = doc_.banks();
         // One arg() call: a name holding "%1" must not be taken for a marker.
-        line(QStringLiteral("[C-BANK],%1,%2,%3,%4")
-                 .arg(QString::number(b), quoted(t.name[b]), QString::number(t.enabled[b]),
-                      QString::number(b < limits::ClosedFlagSlots ? t.closed[b] : 0)));
+        line(QStringLiteral("[C-BANK],%1,%2,%3")
+                 .arg(QString::number(b), quoted(t.name[b]), QString::number(t.enabled[b])));
         rows(QStringLiteral("[C-CHAN],"), doc_.convgrid(b));
     }
 
@@ -164,6 +163,12 @@ class RsfWriter {
         for (bool b : st.check6)
             c6 += b ? QLatin1String(",1") : QLatin1String(",0");
         line(c6);
+        // The closed flags have no place in "[C-BANK]" (other programs read
+        // exactly three values there), so they travel in a record of their own.
+        QString closed = QStringLiteral("[X-CLOSED]");
+        for (int b = 0; b < limits::Banks; ++b)
+            closed += QLatin1Char(',') + QString::number(doc_.banks().closed[b]);
+        line(closed);
         line(QStringLiteral("[X-DTS],%1,%2,%3,%4")
                  .arg(st.dtsExtraByte)
                  .arg(st.dtsField12221)

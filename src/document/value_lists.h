@@ -52,6 +52,5 @@ const QStringList& talkgroupColumns();
 inline const QString AlphaTagHeader = QStringLiteral("Alpha Tag");
 inline const QString CommentsHeader = QStringLiteral("Comments");
 inline const QString CarHeader = QStringLiteral("Car#");
-constexpr int AlphaTagWidth = 12;
 
 } // namespace uvo::lists

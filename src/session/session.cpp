@@ -12,7 +12,7 @@ namespace uvo {
 
 Session::Session(Interaction& ui, QObject* parent)
     : QObject(parent), ui_(ui), doc_(std::make_unique<ScannerDocument>()),
-      linkTable_(codec::defaultLinkTable()) {
+      linkTable_(records::defaultLinkTable()) {
     history_ = new DocumentHistory(doc_.get(), this);
     files_ = new DocumentFiles(*doc_, ui_, this);
     files_->setLinkTable(linkTable_);
@@ -26,6 +26,13 @@ Session::Session(Interaction& ui, QObject* parent)
     // Banded lines from the start, as after every paste or insert.
     for (Grid* g : doc_->grids())
         g_band_rows(editing_, g, true);
+    // "Don't ask again" before a lossy .bin save is an option slot.
+    connect(files_, &DocumentFiles::warnBinLossDeclined, this,
+            [this] { setOption(OptionSlot::NoBinLossWarning, QStringLiteral("1")); });
+    connect(this, &Session::optionChanged, this, [this](OptionSlot slot) {
+        if (slot == OptionSlot::NoBinLossWarning)
+            files_->setWarnBinLoss(!optionOn(OptionSlot::NoBinLossWarning));
+    });
     connect(doc_.get(), &ScannerDocument::valuesReset, this, [this] {
         if (depth_ > 0)
             resetSeen_ = true;
@@ -50,7 +57,7 @@ void Session::setDts96Model(bool on) {
     Q_EMIT dts96ModelChanged(on);
 }
 
-void Session::setLinkTable(const codec::LinkTable& table) {
+void Session::setLinkTable(const records::LinkTable& table) {
     linkTable_ = table;
     files_->setLinkTable(table);
 }
@@ -131,6 +138,7 @@ void Session::replaceDocument(ReplaceReason reason, const std::function<void()>&
     ++depth_;
     fill();
     --depth_;
+    files_->documentReplaced();
     finishReplacement({reason, {}, {}});
 }
 

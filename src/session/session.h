@@ -7,6 +7,7 @@
 // transfers and the import talk to the session, never to a window.
 
 #include "document/image_codec.h"
+#include "document/line_records.h"
 #include "document/line_data.h"
 #include "editing/editing_state.h"
 
@@ -88,8 +89,8 @@ class Session : public QObject {
         return dts96_ ? ImageModel::Dts96 : ImageModel::Pro96;
     }
 
-    [[nodiscard]] const codec::LinkTable& linkTable() const { return linkTable_; }
-    void setLinkTable(const codec::LinkTable& table);
+    [[nodiscard]] const records::LinkTable& linkTable() const { return linkTable_; }
+    void setLinkTable(const records::LinkTable& table);
 
     [[nodiscard]] QString option(OptionSlot slot) const;
     [[nodiscard]] bool optionOn(OptionSlot slot) const {
@@ -138,7 +139,7 @@ class Session : public QObject {
     LineData pro96Lines_;
     LineData dts96Lines_;
     bool dts96_ = false;
-    codec::LinkTable linkTable_;
+    records::LinkTable linkTable_;
     QStringList options_;
     // Inside a command that reports its own replacement; a reset announced
     // then is only noted.
@@ -147,3 +148,5 @@ class Session : public QObject {
 };
 
 } // namespace uvo
+
+Q_DECLARE_METATYPE(uvo::DocumentReplaced)

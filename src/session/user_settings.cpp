@@ -10,17 +10,17 @@ QString userSettingsFile() {
     return SettingsStore::userFile(edition::current().programName);
 }
 
-codec::LinkTable linkTableSetting(const SettingsStore& store, Interaction* ui) {
+records::LinkTable linkTableSetting(const SettingsStore& store, Interaction* ui) {
     const QString hex = store.get(setting::linktable).trimmed();
-    codec::LinkTable key = codec::defaultLinkTable();
+    records::LinkTable key = records::defaultLinkTable();
     if (hex.isEmpty()) return key;
-    if (!codec::parseLinkTable(hex, key)) {
+    if (!records::parseLinkTable(hex, key)) {
         if (ui)
             ui->message(QStringLiteral("The link table in the settings (section \"com\", key "
                                        "\"linktable\") is not 128 hexadecimal digits; the "
                                        "built-in table is used."),
                         edition::current().programName, Icon::Warning);
-        return codec::defaultLinkTable();
+        return records::defaultLinkTable();
     }
     return key;
 }

@@ -2,7 +2,7 @@
 // The settings the session reads for the whole program: where the user's
 // store lives and the link table it may override.
 
-#include "document/image_codec.h"
+#include "document/line_records.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ class SettingsStore;
 
 // The link table from "com" / "linktable"; the built-in table when the
 // setting is empty, and also (after telling the user) when it is malformed.
-[[nodiscard]] codec::LinkTable linkTableSetting(const SettingsStore& store,
-                                                Interaction* ui = nullptr);
+[[nodiscard]] records::LinkTable linkTableSetting(const SettingsStore& store,
+                                                  Interaction* ui = nullptr);
 
 } // namespace uvo

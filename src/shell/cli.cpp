@@ -45,8 +45,7 @@ int convertHelp() {
         "Usage: uvo96 convert [--dts96] IN OUT\n"
         "Reads IN (.bin binary image, .rsf text file or .p96 download file) and writes\n"
         "OUT as a .bin binary image or an .rsf text file, chosen by its extension.\n"
-        "  --dts96   treat binary images as Australian DTS-96 images (default: the\n"
-        "            \"com/model\" setting of the editor)\n"
+        "  --dts96   accepted for older scripts; files always hold the PRO-96 image\n"
         "Exit status 0 on success, 1 when a file cannot be read or written, 2 on bad usage."));
     return 0;
 }
@@ -55,7 +54,7 @@ int showHelp() {
     out(QStringLiteral(
         "Usage: uvo96 show [--dts96] FILE\n"
         "Reads FILE (.bin, .rsf or .p96) and prints the document as .rsf text on stdout.\n"
-        "  --dts96   treat a binary image as an Australian DTS-96 image\n"
+        "  --dts96   accepted for older scripts; files always hold the PRO-96 image\n"
         "Exit status 0 on success, 1 when the file cannot be read, 2 on bad usage."));
     return 0;
 }
@@ -87,10 +86,9 @@ Options parse(const QStringList& args) {
 }
 
 // Loads `path` into `doc` through the same commands the window uses.
-bool load(DocumentFiles& files, QuietInteraction& ui, const QString& path, bool dts96) {
+bool load(DocumentFiles& files, QuietInteraction& ui, const QString& path) {
     const SettingsStore settings(userSettingsFile());
     ui.clear();
-    files.setDts96(dts96 || settings.dts96Model());
     // A malformed link table in the settings is reported with the other warnings.
     files.setLinkTable(linkTableSetting(settings, &ui));
     const FileResult r = files.laad_file(path);
@@ -114,7 +112,7 @@ int convert(const QStringList& args) {
     ScannerDocument doc;
     QuietInteraction ui;
     DocumentFiles files(doc, ui);
-    if (!load(files, ui, o.files[0], o.dts96)) return ExitFailure;
+    if (!load(files, ui, o.files[0])) return ExitFailure;
     const FileResult r = files.saveTo(o.files[1]);
     if (!r.ok) {
         err(QStringLiteral("uvo96: %1").arg(r.error));
@@ -134,7 +132,7 @@ int show(const QStringList& args) {
     ScannerDocument doc;
     QuietInteraction ui;
     DocumentFiles files(doc, ui);
-    if (!load(files, ui, o.files[0], o.dts96)) return ExitFailure;
+    if (!load(files, ui, o.files[0])) return ExitFailure;
     const QByteArray text = files::rsfText(doc);
     if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) ||
         std::fflush(stdout) != 0) {

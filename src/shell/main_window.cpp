@@ -308,8 +308,11 @@ void MainWindow::createDataFolders() {
     if (docs.isEmpty()) return;
     const QString name = edition::current().programName;
     QDir root(docs);
-    root.mkpath(QStringLiteral("My Scanner Data Files/") + name);
+    const QString data = QStringLiteral("My Scanner Data Files/") + name;
+    root.mkpath(data);
     root.mkpath(QStringLiteral("vorel/") + name);
+    // File dialogs start there until the user picks another folder.
+    if (ownUi_) ownUi_->setDataFolder(root.filePath(data));
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

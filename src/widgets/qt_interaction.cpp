@@ -1,6 +1,7 @@
 #include "widgets/qt_interaction.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -59,6 +60,17 @@ void QtInteraction::message(const QString& text, const QString& title, Icon icon
 
 Answer QtInteraction::question(const QString& text, const QString& title, Buttons buttons,
                                Icon icon) {
+    return ask(text, title, buttons, icon, nullptr);
+}
+
+Answer QtInteraction::questionWithOptOut(const QString& text, const QString& title, Buttons buttons,
+                                         Icon icon, bool* dontAskAgain) {
+    if (dontAskAgain) *dontAskAgain = false;
+    return ask(text, title, buttons, icon, dontAskAgain);
+}
+
+Answer QtInteraction::ask(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                          bool* dontAskAgain) {
     QMessageBox::StandardButtons set = QMessageBox::Ok;
     if (buttons == Buttons::YesNo) set = QMessageBox::Yes | QMessageBox::No;
     if (buttons == Buttons::YesNoCancel)
@@ -67,7 +79,14 @@ Answer QtInteraction::question(const QString& text, const QString& title, Button
     // Escape means the safe answer: Cancel where offered, else No.
     if (buttons == Buttons::YesNoCancel) box.setEscapeButton(QMessageBox::Cancel);
     if (buttons == Buttons::YesNo) box.setEscapeButton(QMessageBox::No);
-    switch (box.exec()) {
+    QCheckBox* optOut = nullptr;
+    if (dontAskAgain) {
+        optOut = new QCheckBox(QStringLiteral("Don't ask again"), &box);
+        box.setCheckBox(optOut);
+    }
+    const int clicked = box.exec();
+    if (optOut) *dontAskAgain = optOut->isChecked();
+    switch (clicked) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:
@@ -107,14 +126,23 @@ void QtInteraction::setClipboardText(const QString& text) {
     cb->setText(text);
 }
 
+void QtInteraction::rememberFolder(const QString& chosenFile) {
+    if (!chosenFile.isEmpty()) lastFolder_ = QFileInfo(chosenFile).absolutePath();
+}
+
 QString QtInteraction::chooseOpenFile(const QString& caption, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent_, caption, {}, qtFileFilter(filter));
+    const QString path = QFileDialog::getOpenFileName(
+        parent_, caption, fileDialogStartFolder(lastFolder_, dataFolder_), qtFileFilter(filter));
+    rememberFolder(path);
+    return path;
 }
 
 QString QtInteraction::chooseSaveFile(const QString& caption, const QString& filter) {
     QString selected;
-    QString path =
-        QFileDialog::getSaveFileName(parent_, caption, {}, qtFileFilter(filter), &selected);
+    QString path = QFileDialog::getSaveFileName(parent_, caption,
+                                                fileDialogStartFolder(lastFolder_, dataFolder_),
+                                                qtFileFilter(filter), &selected);
+    rememberFolder(path);
     // A name typed without extension takes the one of the chosen file type, so
     // the save command can tell which file kind to write.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {

@@ -29,7 +29,14 @@ class QtInteraction : public Interaction {
     void setDefaultTitle(const QString& title) { defaultTitle_ = title; }
 
     void message(const QString& text, const QString& title, Icon icon) override;
+    // File dialogs start in the folder used last, else in this one (the data
+    // folder start-up creates under Documents).
+    void setDataFolder(const QString& folder) { dataFolder_ = folder; }
+    [[nodiscard]] const QString& lastFolder() const { return lastFolder_; }
+
     Answer question(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    Answer questionWithOptOut(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                              bool* dontAskAgain) override;
     void beep() override;
     void status(const QString& text) override;
     void diagnostic(const QString& line) override;
@@ -39,10 +46,16 @@ class QtInteraction : public Interaction {
     QString chooseSaveFile(const QString& caption, const QString& filter) override;
 
   private:
+    Answer ask(const QString& text, const QString& title, Buttons buttons, Icon icon,
+               bool* dontAskAgain);
+    void rememberFolder(const QString& chosenFile);
+
     QPointer<QWidget> parent_;
     QPointer<QStatusBar> statusBar_;
     QPointer<QListWidget> diagnostics_;
     QString defaultTitle_;
+    QString dataFolder_;
+    QString lastFolder_;
 };
 
 } // namespace uvo

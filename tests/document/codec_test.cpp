@@ -345,25 +345,3 @@ TEST(CodecLength, WarningsAndNoWarnings) {
     EXPECT_EQ(ui.lastMessage(), "Warning: dts data_string length problem32642");
     EXPECT_EQ(ui.messages.size(), 2u);
 }
-
-TEST(CodecLinkTable, ParsesExactly128HexDigits) {
-    LinkTable t = defaultLinkTable();
-    const QString text = linkTableText(t);
-    EXPECT_EQ(text.size(), 128);
-    LinkTable parsed{};
-    ASSERT_TRUE(
-        parseLinkTable(QStringLiteral(" ") + text.toLower() + QStringLiteral("\n"), parsed));
-    EXPECT_EQ(parsed, defaultLinkTable());
-
-    const QString bad[] = {text.left(126),
-                           text + QStringLiteral("00"),
-                           text.left(127) + QStringLiteral("g"),
-                           text.left(64) + QStringLiteral(" ") + text.mid(65),
-                           QString(),
-                           QStringLiteral("+") + text.mid(1)};
-    for (const QString& b : bad) {
-        LinkTable out = {};
-        EXPECT_FALSE(parseLinkTable(b, out)) << b.toStdString();
-        EXPECT_EQ(out, LinkTable{});
-    }
-}

@@ -5,6 +5,7 @@
 #include "files_fixture.h"
 #include "files_support.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -173,8 +174,9 @@ TEST_F(Commands, OpenAsksThenOffersTheEditionsFilter) {
     ui.clear();
     ui.answers = {Answer::No};
     EXPECT_FALSE(files.open());
-    EXPECT_EQ(ui.fileFilters,
-              QStringList{"UVO96 Binary Files|*.bin|RS CSV Data Files|*.rsf|All Files|*.*"});
+    EXPECT_EQ(ui.fileFilters, QStringList{"All UVO96 Files|*.bin;*.rsf;*.p96|UVO96 Binary Files|"
+                                          "*.bin|RS CSV Data Files|*.rsf|PRO-96 Download "
+                                          "Files|*.p96|All Files|*.*"});
     EXPECT_EQ(doc.convgrid(0)->text(1, 1), "146.5200");
 
     ui.clear();
@@ -252,6 +254,7 @@ TEST_F(Commands, FailedSaveKeepsThePreviousFileAndTheModifiedFlag) {
     b.close();
     const QByteArray before = bytes(rsf);
     ASSERT_TRUE(files.laad_file(rsf).ok);
+    files.setWarnBinLoss(false); // the file's comment would be lost; not asked here
     edit();
     {
         fixture::LockedFolder lock(dir.path());
@@ -293,7 +296,7 @@ TEST_F(Commands, P96ImportDecodesAndSaveThenAsksForAName) {
     EXPECT_EQ(bytes(p96).size(), 34754);
 
     // With a link table that does not fit, nothing is loaded.
-    codec::LinkTable other = files.linkTable();
+    records::LinkTable other = files.linkTable();
     other[0] ^= 1;
     files.setLinkTable(other);
     doc.convgrid(0)->setText(1, 1, "");
@@ -336,4 +339,111 @@ TEST_F(Commands, BinaryImageRoundTripsWhatTheImageHolds) {
         for (int c = 1; c <= 3; ++c)
             EXPECT_EQ(doc.trunkgrid(2)->text(r, c), source.trunkgrid(2)->text(r, c)) << r;
     EXPECT_EQ(doc.system(2).cmb_type, 1);
+}
+
+TEST_F(Commands, BinaryFileLayoutDoesNotDependOnTheDts96Switch) {
+    // A .bin always holds the PRO-96 image whatever model the window is set
+    // to: it once read a DCS tone as empty and band plans as 8224.
+    doc.convgrid(0)->setText(1, 1, "462.5625");
+    doc.convgrid(0)->setText(1, 3, "DCS");
+    doc.convgrid(0)->setText(1, 4, "023");
+    doc.applyBandPlan(3, 5);
+    doc.bandPlan(3).set(2, 1, "120");
+    const QString p = path("dcs.bin");
+    ASSERT_TRUE(files.saveTo(p).ok);
+    // The file is the PRO-96 image with the ordinary header.
+    EXPECT_TRUE(bytes(p) == files::binHeader() + codec::encodeImage(doc));
+
+    ScannerDocument back;
+    DocumentFiles backFiles(back, ui);
+    ASSERT_TRUE(backFiles.laad_file(p).ok);
+    EXPECT_EQ(back.convgrid(0)->text(1, 4), "023");
+    for (int r = 1; r <= bandplan::PlanRows; ++r)
+        for (int c = 1; c <= 5; ++c)
+            EXPECT_EQ(back.bandPlan(3).at(r, c), doc.bandPlan(3).at(r, c)) << r << "/" << c;
+    const QByteArray first = bytes(p);
+    ASSERT_TRUE(backFiles.saveTo(p).ok);
+    EXPECT_TRUE(bytes(p) == first);
+}
+
+TEST_F(Commands, LossyBinarySaveWarnsOncePerDocument) {
+    int declined = 0;
+    QObject::connect(&files, &DocumentFiles::warnBinLossDeclined, [&] { ++declined; });
+    const QString bin = path("lossy.bin");
+    const auto target = [&] {
+        ui.files = {bin};
+        QFile::remove(bin);
+    };
+    // Nothing to lose: no question.
+    edit();
+    target();
+    EXPECT_TRUE(files.saveBinFile());
+    EXPECT_TRUE(ui.questions.empty());
+
+    // Comments in three channels and two bank names the image cannot hold.
+    for (int r = 1; r <= 3; ++r)
+        doc.convgrid(0)->setText(r, 8, "note");
+    doc.banks().name[1] = "Fire";
+    doc.banks().name[4] = "Air";
+    // Stop: nothing written, and the next save asks again.
+    target();
+    ui.answers = {Answer::No};
+    EXPECT_FALSE(files.saveBinFile());
+    EXPECT_FALSE(QFile::exists(bin));
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0].text,
+              "A binary image cannot hold everything in this document.\n"
+              "It would lose comments in 3 channels, 2 bank names.\n"
+              "These are kept only in .rsf files.\n\nSave the binary image anyway?");
+    EXPECT_EQ(ui.questions[0].title, "Save Bin File");
+    // Go on: written, and not asked again for this document, by any command.
+    target();
+    ui.answers = {Answer::Yes};
+    EXPECT_TRUE(files.saveBinFile());
+    EXPECT_TRUE(QFile::exists(bin));
+    target();
+    EXPECT_TRUE(files.saveBinFile());
+    ui.files = {path("again.bin")};
+    EXPECT_TRUE(files.saveAs());
+    EXPECT_EQ(ui.questions.size(), 2u);
+
+    // A new document is asked about again; "Don't ask again" is honoured
+    // (the save stops on No, and nothing is asked after it).
+    const QString rsf = savedRsf();
+    ui.answers = {Answer::No};
+    ASSERT_TRUE(files.laad_file(rsf).ok);
+    ui.clear();
+    target();
+    ui.answers = {Answer::No};
+    ui.optOuts = {true};
+    EXPECT_FALSE(files.saveBinFile());
+    EXPECT_EQ(ui.questions.size(), 1u);
+    EXPECT_FALSE(files.warnBinLoss());
+    EXPECT_EQ(declined, 1);
+    target();
+    EXPECT_TRUE(files.saveBinFile());
+    EXPECT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(declined, 1);
+}
+
+TEST(FileDialogs, StartInTheLastFolderElseTheDataFolder) {
+    QTemporaryDir dir;
+    const QString data = dir.filePath("My Scanner Data Files/UVO96");
+    const QString last = dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(data));
+    ASSERT_TRUE(QDir().mkpath(last));
+    const QString gone = dir.filePath("removed");
+    struct Case {
+        QString lastUsed, dataFolder, want;
+    };
+    const Case cases[] = {
+        {QString(), data, data}, // first dialog of the session
+        {last, data, last},      // the folder used last wins
+        {gone, data, data},      // ... while it still exists
+        {QString(), gone, QDir::homePath()},
+        {QString(), QString(), QDir::homePath()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fileDialogStartFolder(c.lastUsed, c.dataFolder), c.want)
+            << c.lastUsed.toStdString() << " / " << c.dataFolder.toStdString();
 }

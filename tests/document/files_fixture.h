@@ -94,7 +94,7 @@ inline void fillFullDocument(ScannerDocument& doc) {
 
 // A main-memory download stream as the scanner sends it, saved as a .p96:
 // `lead` stray bytes, then per line 0x55, the scrambled bytes and A, B, X.
-inline QByteArray p96Stream(const LineData& d, const codec::LinkTable& key, int lead = 3) {
+inline QByteArray p96Stream(const LineData& d, const records::LinkTable& key, int lead = 3) {
     QByteArray s(lead, '\x07');
     for (const QByteArray& l : d.line) {
         int sum = 0;

@@ -8,8 +8,8 @@
 using namespace uvo;
 
 namespace {
-codec::LinkTable testKey() {
-    codec::LinkTable k{};
+records::LinkTable testKey() {
+    records::LinkTable k{};
     for (int j = 0; j < 64; ++j)
         k[j] = quint8(0x5a ^ (j * 37));
     return k;
@@ -26,7 +26,7 @@ LineData sampleLines() {
     return d;
 }
 
-QByteArray stream(const LineData& d, const codec::LinkTable& key, int lead = 3) {
+QByteArray stream(const LineData& d, const records::LinkTable& key, int lead = 3) {
     return fixture::p96Stream(d, key, lead);
 }
 } // namespace
@@ -59,12 +59,12 @@ TEST(P96File, WrongSizeDamageOrWrongKeyAreRefusedUnchanged) {
     damaged[3 + 68 * 200 + 10] = char(damaged[3 + 68 * 200 + 10] ^ 0x01);
     QByteArray lost = good;
     lost[3 + 68 * 300] = 'x'; // a missing marker: the walk loses a line
-    codec::LinkTable otherKey = testKey();
+    records::LinkTable otherKey = testKey();
     otherKey[5] ^= 0x40;
 
     struct Case {
         QByteArray bytes;
-        codec::LinkTable key;
+        records::LinkTable key;
         const char* starts;
     };
     const Case cases[] = {

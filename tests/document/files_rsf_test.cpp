@@ -65,11 +65,11 @@ TEST(RsfFile, RecordsComeInWritingOrderWithCrLf) {
         "[SETTINGS]", "[SR-MAR]",   "[SR-CB]",     "[SR-FRS]",  "[SR-3]",       "[SR-4]",
         "[SR-5]",     "[SR-6]",     "[SR-7]",      "[STALK-1]", "[STALK-2]",    "[LIMIT]",
         "[OMS]",      "[X-FREQ3]",  "[X-NUMERIC]", "[X-WORD]",  "[X-TEXT2]",    "[X-TONE]",
-        "[X-PRIO]",   "[X-CHECK6]", "[X-DTS]"};
+        "[X-PRIO]",   "[X-CHECK6]", "[X-CLOSED]",  "[X-DTS]"};
     EXPECT_EQ(tags, expected);
     EXPECT_TRUE(text.contains("\r\n[MDL],x2a\r\n[UVO],UVO96\r\n[NUMBANKS],10\r\n[NUMCHAN],50\r\n"
                               "[HASFLAGS],True,True,True,True,True,True,True,True,False,False,"
-                              "False,False,False\r\n[C-BANK],0,\"Bank 1\",1,0\r\n"
+                              "False,False,False\r\n[C-BANK],0,\"Bank 1\",1\r\n"
                               "[C-CHAN],3,\"146.5200\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n"));
     EXPECT_TRUE(text.contains("\r\n[SETTINGS],0\r\n[SR-MAR]," + QByteArray(60, '2') + "\r\n"));
     EXPECT_TRUE(
@@ -98,13 +98,48 @@ TEST(RsfFile, NamesThatLookLikePlaceMarkersSurvive) {
     doc.banks().enabled[0] = 0;
     doc.banks().name[12] = "%3%4 hidden";
     const QByteArray text = files::rsfText(doc);
-    EXPECT_TRUE(text.contains("[C-BANK],0,\"Fire %1 %2\",0,0\r\n"));
+    EXPECT_TRUE(text.contains("[C-BANK],0,\"Fire %1 %2\",0\r\n"));
     EXPECT_TRUE(text.contains("[T-BANK],0,\"Fire %1 %2\",0\r\n"));
     ScannerDocument back;
     ASSERT_TRUE(files::parseRsf(text, back).ok);
     EXPECT_EQ(back.banks().name[0], "Fire %1 %2");
     EXPECT_EQ(back.banks().enabled[0], 0);
     EXPECT_EQ(back.banks().name[12], "%3%4 hidden");
+}
+
+TEST(RsfFile, ClosedFlagsTravelOutsideTheBankRecord) {
+    ScannerDocument doc;
+    doc.banks().closed[1] = 1;
+    doc.banks().closed[9] = 1;
+    const QByteArray text = files::rsfText(doc);
+    // "[C-BANK]" holds number, name and enabled flag, nothing more.
+    int banks = 0;
+    for (const QByteArray& l : text.split('\n')) {
+        if (!l.startsWith("[C-BANK],")) continue;
+        EXPECT_EQ(l.trimmed().split(',').size(), 4) << l.toStdString();
+        ++banks;
+    }
+    EXPECT_EQ(banks, limits::Banks);
+    EXPECT_TRUE(text.contains("\r\n[X-CLOSED],0,1,0,0,0,0,0,0,0,1\r\n"));
+    ScannerDocument back;
+    ASSERT_TRUE(files::parseRsf(text, back).ok);
+    EXPECT_TRUE(back.banks() == doc.banks());
+
+    // Files of earlier versions carry the flag as a fourth value.
+    ScannerDocument old;
+    ASSERT_TRUE(files::parseRsf(Head + "[C-BANK],0,\"A\",1,1\r\n[C-BANK],4,\"B\",0,0\r\n"
+                                       "[C-BANK],5,\"C\",1,1\r\n",
+                                old)
+                    .ok);
+    EXPECT_EQ(old.banks().closed[0], 1);
+    EXPECT_EQ(old.banks().closed[4], 0);
+    EXPECT_EQ(old.banks().closed[5], 1);
+    EXPECT_EQ(old.banks().enabled[4], 0);
+    // A bad flag in the new record stops the load like any other bad value.
+    ScannerDocument bad;
+    const FileResult r = files::parseRsf(Head + "[X-CLOSED],0,1,0\r\n", bad);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.endsWith(" Error: 9")) << r.error.toStdString();
 }
 
 TEST(RsfFile, RowsWithTextButNoFrequencyAreKept) {
