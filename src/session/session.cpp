@@ -75,9 +75,8 @@ void Session::setOption(OptionSlot slot, const QString& value) {
 
 void Session::loadSettings(const SettingsStore& store) {
     for (int i = 0; i < OptionSlotCount; ++i)
-        setOption(OptionSlot(i),
-                  store.GetSetting(setting::optionKey(i), setting::optionDefault(i),
-                                   QString::fromLatin1(setting::OptionsSection)));
+        setOption(OptionSlot(i), store.GetSetting(setting::optionKey(i), setting::optionDefault(i),
+                                                  QString::fromLatin1(setting::OptionsSection)));
     setDts96Model(store.dts96Model());
     setLinkTable(linkTableSetting(store, &ui_));
 }

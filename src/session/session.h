@@ -7,8 +7,8 @@
 // transfers and the import talk to the session, never to a window.
 
 #include "document/image_codec.h"
-#include "document/line_records.h"
 #include "document/line_data.h"
+#include "document/line_records.h"
 #include "editing/editing_state.h"
 
 #include <QObject>

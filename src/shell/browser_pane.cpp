@@ -69,7 +69,8 @@ void BrowserPane::updateNames(const ScannerDocument& doc, int view, int bank) {
     QTreeWidgetItem* banks = tree_->topLevelItem(0);
     QTreeWidgetItem* systems = tree_->topLevelItem(1);
     for (int b = 0; b < limits::Banks; ++b) {
-        banks->child(b)->setText(0, QStringLiteral("Bank %1: %2").arg(b + 1).arg(doc.banks().name[b]));
+        banks->child(b)->setText(0,
+                                 QStringLiteral("Bank %1: %2").arg(b + 1).arg(doc.banks().name[b]));
         const int type = doc.system(b).cmb_type;
         systems->child(b)->setText(
             0, QStringLiteral("Bank %1: %2").arg(b + 1).arg(lists::systemTypes().value(type)));

@@ -55,8 +55,10 @@ int usage() {
         "that file in the window.\n"
         "Commands:\n");
     for (const Subcommand& c : allSubcommands()) {
-        const QString head = QStringLiteral("  %1 %2").arg(QLatin1String(c.name), QLatin1String(c.arguments));
-        text += head.leftJustified(19) + QLatin1Char(' ') + QLatin1String(c.summary) + QLatin1Char('\n');
+        const QString head =
+            QStringLiteral("  %1 %2").arg(QLatin1String(c.name), QLatin1String(c.arguments));
+        text += head.leftJustified(19) + QLatin1Char(' ') + QLatin1String(c.summary) +
+                QLatin1Char('\n');
     }
     text += QStringLiteral("  --version         print the program name and version\n"
                            "Run 'uvo96 COMMAND --help' for the options of a command.");

@@ -98,8 +98,8 @@ int show(const QStringList& args) {
 } // namespace
 
 std::vector<Subcommand> fileSubcommands() {
-    return {{"convert", "IN OUT",
-             "convert a .bin, .rsf or .p96 file into a .bin or .rsf file", &convert},
+    return {{"convert", "IN OUT", "convert a .bin, .rsf or .p96 file into a .bin or .rsf file",
+             &convert},
             {"show", "FILE", "print a .bin, .rsf or .p96 file as .rsf text", &show}};
 }
 

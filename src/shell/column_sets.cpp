@@ -25,8 +25,9 @@ QString widthKey(bool channel, int column) {
 ColumnSets::ColumnSets(Session& session, GridViewSet& views) : session_(session), views_(views) {}
 
 void ColumnSets::setSet(const QString& set) {
-    set_ = set == QLatin1String("Standard") || set == QLatin1String("Custom") ? set
-                                                                               : QStringLiteral("Expert");
+    set_ = set == QLatin1String("Standard") || set == QLatin1String("Custom")
+               ? set
+               : QStringLiteral("Expert");
     apply();
 }
 

@@ -32,7 +32,8 @@ QAction* CommandMenus::addAction(QMenu* menu, const Command& row) {
     rowOf_.insert(a, &row);
     actionOf_.insert(&row, a);
     const QString menuName = row.menu;
-    connect(a, &QAction::triggered, this, [this, a, menuName] { execute(rowOf_.value(a), menuName, a); });
+    connect(a, &QAction::triggered, this,
+            [this, a, menuName] { execute(rowOf_.value(a), menuName, a); });
     return a;
 }
 
@@ -71,7 +72,8 @@ void CommandMenus::build() {
             key->setShortcuts(row.keys);
             const QString menuName = row.menu;
             const Command* r = &row;
-            connect(key, &QAction::triggered, this, [this, r, menuName] { execute(r, menuName, nullptr); });
+            connect(key, &QAction::triggered, this,
+                    [this, r, menuName] { execute(r, menuName, nullptr); });
             window_->addAction(key);
         }
     }

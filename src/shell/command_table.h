@@ -11,8 +11,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <deque>
+#include <functional>
 
 namespace uvo {
 

@@ -66,8 +66,9 @@ void EditCommands::registerOn(CommandTable& t) {
             ui.diagnostic(stamp(QStringLiteral("Paste")));
         });
     });
-    edit("Delete",
-         [this, &st] { onGrid(QStringLiteral("Delete"), [&](Grid* g) { g_delete_cells(st, g); }); });
+    edit("Delete", [this, &st] {
+        onGrid(QStringLiteral("Delete"), [&](Grid* g) { g_delete_cells(st, g); });
+    });
     // The line commands first widen the selection to whole lines.
     edit("Cut Line", [this, &st, &ui] {
         onGrid(QStringLiteral("Cut Line"), [&](Grid* g) {
@@ -89,12 +90,14 @@ void EditCommands::registerOn(CommandTable& t) {
             ui.diagnostic(stamp(QStringLiteral("Paste Line")));
         });
     });
-    edit("Select All", [this] { onGrid(QStringLiteral("Select All"), [](Grid* g) { g_select_all(g); }); });
+    edit("Select All",
+         [this] { onGrid(QStringLiteral("Select All"), [](Grid* g) { g_select_all(g); }); });
     edit("Paste Frequencies", [this] { pasteFrequencies(); });
     edit("Shift Up   CTRL-U",
          [this, &st] { onGrid(QStringLiteral("Shift Up"), [&](Grid* g) { g_shift_up(st, g); }); });
-    edit("Shift Down   CTRL-D",
-         [this, &st] { onGrid(QStringLiteral("Shift Down"), [&](Grid* g) { g_shift_down(st, g); }); });
+    edit("Shift Down   CTRL-D", [this, &st] {
+        onGrid(QStringLiteral("Shift Down"), [&](Grid* g) { g_shift_down(st, g); });
+    });
     edit("Copy ID/Freq to Alpha Tag", [this, &st] {
         onGrid(QStringLiteral("Copy to Alpha Tag"), [&](Grid* g) { g_copy_alpha(st, g); });
     });
@@ -124,8 +127,9 @@ void EditCommands::registerOn(CommandTable& t) {
             g_r_elines(st, g, &scratch, false, true);
         });
     });
-    options("Fill Down",
-            [this, &st] { onGrid(QStringLiteral("Fill Down"), [&](Grid* g) { g_fill_down(st, g); }); });
+    options("Fill Down", [this, &st] {
+        onGrid(QStringLiteral("Fill Down"), [&](Grid* g) { g_fill_down(st, g); });
+    });
     options("Fill Series", [this] { fillSeries(); });
 
     popup("Edit  (F2)", [this] { editCell(); });
@@ -173,7 +177,8 @@ void EditCommands::convertTalkgroups(bool toAfs) {
     const int s = currentBank_();
     ScannerDocument& doc = session_.document();
     if (doc.system(s).cmb_type != 2) {
-        session_.ui().message(QStringLiteral("Talkgroups can be converted in an EDACS system only."));
+        session_.ui().message(
+            QStringLiteral("Talkgroups can be converted in an EDACS system only."));
         return;
     }
     Grid* g = doc.trunkgrid(s);

@@ -51,7 +51,8 @@ FrequencyPage::FrequencyPage(Session& session, GridViewSet& views, QWidget* pare
         const int b = bank_;
         const QString name = txt_bname->text().left(limits::AlphaTagLength).trimmed();
         if (doc.banks().name[b] == name) return;
-        session_.record(QStringLiteral("Bank Name"), [&doc, b, name] { doc.banks().name[b] = name; });
+        session_.record(QStringLiteral("Bank Name"),
+                        [&doc, b, name] { doc.banks().name[b] = name; });
         Q_EMIT bankEdited();
     });
     connect(chk_enabled, &QCheckBox::clicked, this, [this, &doc](bool on) {
@@ -62,7 +63,8 @@ FrequencyPage::FrequencyPage(Session& session, GridViewSet& views, QWidget* pare
     });
     connect(chk_closed, &QCheckBox::clicked, this, [this, &doc](bool on) {
         const int b = bank_;
-        session_.record(QStringLiteral("Bank Closed"), [&doc, b, on] { doc.banks().closed[b] = on; });
+        session_.record(QStringLiteral("Bank Closed"),
+                        [&doc, b, on] { doc.banks().closed[b] = on; });
         Q_EMIT bankEdited();
     });
 

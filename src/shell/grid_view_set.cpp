@@ -4,11 +4,9 @@
 #include "session/session.h"
 #include "widgets/grid_view.h"
 
-
 namespace uvo {
 
-GridViewSet::GridViewSet(Session& session, QObject* parent)
-    : QObject(parent), session_(session) {}
+GridViewSet::GridViewSet(Session& session, QObject* parent) : QObject(parent), session_(session) {}
 
 GridView* GridViewSet::create(Grid* grid, const QString& name, QWidget* parent) {
     auto* view = new GridView(parent);
@@ -18,8 +16,9 @@ GridView* GridViewSet::create(Grid* grid, const QString& name, QWidget* parent) 
     view->setHistory(&session_.history());
     view->setPopupFiller(filler_);
     connect(view, &GridView::activated, this, &GridViewSet::activated);
-    connect(view, &GridView::commandRequested, this,
-            [this, view](const QString& caption) { Q_EMIT commandRequested(view->grid(), caption); });
+    connect(view, &GridView::commandRequested, this, [this, view](const QString& caption) {
+        Q_EMIT commandRequested(view->grid(), caption);
+    });
     connect(view, &GridView::editStatus, this, &GridViewSet::editStatus);
     // Only widths the user dragged: the width the last column stretches to
     // fill the view is the view's, not the grid's.

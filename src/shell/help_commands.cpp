@@ -30,8 +30,9 @@ void registerHelpCommands(CommandTable& t, Interaction& ui, QWidget* parent) {
              [&ui] { ui.message(shortcutsOverview(), QStringLiteral("Shortcuts Overview")); });
     t.handle(help, QStringLiteral("About"), [&ui] {
         const EditionIdentity& id = edition::current();
-        ui.message(QStringLiteral("%1\nVersion %2\n%3").arg(id.programName, id.version, id.modelText),
-                   QStringLiteral("About ") + id.programName, Icon::Information);
+        ui.message(
+            QStringLiteral("%1\nVersion %2\n%3").arg(id.programName, id.version, id.modelText),
+            QStringLiteral("About ") + id.programName, Icon::Information);
     });
     t.handle(QStringLiteral("Tools"), QStringLiteral("DEC HEX Converter"), [parent] {
         DecHexDialog dialog(parent);

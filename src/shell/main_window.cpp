@@ -34,7 +34,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QTreeWidget>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -43,6 +42,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace uvo {
 
@@ -90,17 +90,20 @@ MainWindow::MainWindow(Interaction* ui, StartupOptions options, QWidget* parent)
     columns_ = std::make_unique<ColumnSets>(*session_, *views_);
     windowSettings_ = std::make_unique<WindowSettings>(*this, *splitter_, *browser_, *columns_,
                                                        session_->document(), editing());
-    editCommands_ = new EditCommands(*session_, *views_, [this] { return currentBank_; }, this);
+    editCommands_ = new EditCommands(
+        *session_, *views_, [this] { return currentBank_; }, this);
     connect(editCommands_, &EditCommands::talkgroupsConverted, this,
             [this] { trunkPanel()->refresh(); });
     registerCommands();
     menus_->build();
     // Banks from the keyboard, wherever the focus is.
-    for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+    for (const auto& [key, step] :
+         {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
         auto* a = new QAction(this);
         a->setShortcut(QKeySequence(Qt::CTRL | key));
-        connect(a, &QAction::triggered, this,
-                [this, step] { selectBank((currentBank_ + step + limits::Banks) % limits::Banks); });
+        connect(a, &QAction::triggered, this, [this, step] {
+            selectBank((currentBank_ + step + limits::Banks) % limits::Banks);
+        });
         addAction(a);
     }
 
@@ -190,10 +193,11 @@ void MainWindow::buildLayout() {
     connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateBrowserNames(); });
 
     connect(views_, &GridViewSet::activated, this, &MainWindow::setCurrentGrid);
-    connect(views_, &GridViewSet::commandRequested, this, [this](Grid* grid, const QString& caption) {
-        setCurrentGrid(grid);
-        runGridCommand(caption);
-    });
+    connect(views_, &GridViewSet::commandRequested, this,
+            [this](Grid* grid, const QString& caption) {
+                setCurrentGrid(grid);
+                runGridCommand(caption);
+            });
     connect(views_, &GridViewSet::editStatus, this, [this](const QString& text) {
         if (text.isEmpty())
             statusBar()->clearMessage();
@@ -204,8 +208,8 @@ void MainWindow::buildLayout() {
     splitter_->addWidget(tabs_);
     splitter_->setStretchFactor(0, 0);
     splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes(
-        {WindowSettings::DefaultBrowserWidth, DesignedSize.width() - WindowSettings::DefaultBrowserWidth});
+    splitter_->setSizes({WindowSettings::DefaultBrowserWidth,
+                         DesignedSize.width() - WindowSettings::DefaultBrowserWidth});
     setCentralWidget(splitter_);
 }
 
@@ -223,23 +227,27 @@ void MainWindow::registerCommands() {
         t.handle(file, QString::fromLatin1(caption), [this, c = command] { session_->run(c); });
     t.handle(file, QStringLiteral("AutoLoad Last File"), [this] {
         // The item is checkable and already shows the new state.
-        const bool on = findAction(QStringLiteral("File"), QStringLiteral("AutoLoad Last File"))
-                            ->isChecked();
+        const bool on =
+            findAction(QStringLiteral("File"), QStringLiteral("AutoLoad Last File"))->isChecked();
         session_->setOption(OptionSlot::AutoLoad, on ? QStringLiteral("1") : QString());
-        ui_->status(on ? QStringLiteral("AutoLoad on: ") + session_->option(OptionSlot::AutoLoadFile)
+        ui_->status(on ? QStringLiteral("AutoLoad on: ") +
+                             session_->option(OptionSlot::AutoLoadFile)
                        : QStringLiteral("AutoLoad off"));
     });
     t.handle(file, QStringLiteral("Exit"), [this] { close(); });
 
     const QString view = QStringLiteral("View");
     for (const char* set : {"Expert", "Standard", "Custom"})
-        t.handle(view, QString::fromLatin1(set), [this, s = QString::fromLatin1(set)] { setColumnSet(s); });
+        t.handle(view, QString::fromLatin1(set),
+                 [this, s = QString::fromLatin1(set)] { setColumnSet(s); });
     t.handle(view, QStringLiteral("Customize View"), [this] { customizeView(); });
     t.handle(view, QStringLiteral("Reset BrowserPane"), [this] { resetBrowserPane(); });
     t.handle(view, QStringLiteral("AutoResize Colwidths"), [this] { columns_->autoResize(); });
     for (int v = 0; v < viewCaptions().size(); ++v) {
         t.handle(view, viewCaptions()[v], [this, v] { selectView(View(v)); });
-        if (v < 4) t.handle(QStringLiteral("Setup"), viewCaptions()[v], [this, v] { selectView(View(v)); });
+        if (v < 4)
+            t.handle(QStringLiteral("Setup"), viewCaptions()[v],
+                     [this, v] { selectView(View(v)); });
     }
     for (int b = 0; b < limits::Banks; ++b)
         t.handle(view, QStringLiteral("Bank %1").arg(b + 1), [this, b] {
@@ -250,14 +258,17 @@ void MainWindow::registerCommands() {
              [this] { selectView(View::SearchLimits); });
 
     t.handle(QStringLiteral("Browser"), QStringLiteral("Browser"), [this] {
-        setBrowserShown(findAction(QStringLiteral("Browser"), QStringLiteral("Browser"))->isChecked());
+        setBrowserShown(
+            findAction(QStringLiteral("Browser"), QStringLiteral("Browser"))->isChecked());
     });
-    t.handle(QStringLiteral("Browser"), QStringLiteral("Resize GridWidth"), [this] { resizeGridWidth(); });
+    t.handle(QStringLiteral("Browser"), QStringLiteral("Resize GridWidth"),
+             [this] { resizeGridWidth(); });
     t.handle(QStringLiteral("Trunk"), QStringLiteral("Setup TalkGroups"), [this] {
         selectView(View::TalkGroups);
         talkgroupPage_->view(currentBank_)->setFocus();
     });
-    t.handle(QStringLiteral("Trunk"), QStringLiteral("Setup Trunk Settings"), [this] { showTrunkSettings(); });
+    t.handle(QStringLiteral("Trunk"), QStringLiteral("Setup Trunk Settings"),
+             [this] { showTrunkSettings(); });
 
     t.handle({}, QStringLiteral("Select All"), [this] { browser_->selectAllMessages(); });
     t.handle({}, QStringLiteral("Copy Selected To Clipboard"),

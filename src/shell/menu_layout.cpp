@@ -116,7 +116,8 @@ void editMenu(CommandTable& t) {
     toolbar(down, "Down", 2, "Move the line down (Ctrl+D)");
     m.separator();
     m.item(QStringLiteral("Copy ID/Freq to Alpha Tag")).aliases = {
-        QStringLiteral("Copy Frequency to Alpha Tag"), QStringLiteral("Copy Talkgroup to Alpha Tag")};
+        QStringLiteral("Copy Frequency to Alpha Tag"),
+        QStringLiteral("Copy Talkgroup to Alpha Tag")};
     m.item(QStringLiteral("Custom Fleetmap")).unlinked = true;
     m.item(QStringLiteral("Reset Grid")).unlinked = true;
     m.separator();
@@ -207,8 +208,7 @@ void otherMenus(CommandTable& t) {
     }
     {
         MenuRows m(t, QStringLiteral("&Internet"));
-        toolbar(m.item(QStringLiteral("RadioReference Import")), "RR", 17,
-                "RadioReference import");
+        toolbar(m.item(QStringLiteral("RadioReference Import")), "RR", 17, "RadioReference import");
     }
     {
         MenuRows m(t, QStringLiteral("S&canner"));

@@ -118,7 +118,8 @@ void WindowSettings::save(SettingsStore& s, const WindowPreferences& p) const {
     s.save(setting::wstate, window_.isMaximized()   ? QStringLiteral("2")
                             : window_.isMinimized() ? QStringLiteral("1")
                                                     : QStringLiteral("0"));
-    s.save(setting::browser_show, p.browserShown ? QStringLiteral("True") : QStringLiteral("False"));
+    s.save(setting::browser_show,
+           p.browserShown ? QStringLiteral("True") : QStringLiteral("False"));
     if (p.browserShown) s.save(setting::browser_left, toTwips(splitter_.sizes().value(0)));
     s.save(setting::gridListwidth, toTwips(browser_.sizes().value(1)));
     s.save(setting::checkupdates,

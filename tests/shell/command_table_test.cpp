@@ -30,49 +30,105 @@ struct Item {
 // The window's command list, menu by menu.
 const std::vector<Item>& commandList() {
     static const std::vector<Item> items = [] {
-        std::vector<Item> v{
-            {"File", "New"}, {"File", "Open"}, {"File", "Save"}, {"File", "Save As "},
-            {"File", "Open Bin File"}, {"File", "Save Bin File"}, {"File", "Import CSV"},
-            {"File", "Export CSV"}, {"File", "Create HTML"}, {"File", "Import ICF"},
-            {"File", "AutoLoad Last File"}, {"File", "Print"}, {"File", "Exit"},
-            {"Edit", "Cut"}, {"Edit", "Copy"}, {"Edit", "Paste"}, {"Edit", "Delete"},
-            {"Edit", "Cut Line"}, {"Edit", "Copy Line"}, {"Edit", "Paste Line"},
-            {"Edit", "Select All"}, {"Edit", "Paste Frequencies"}, {"Edit", "Copy/Move/Swap Banks"},
-            {"Edit", "Find"}, {"Edit", "Replace"}, {"Edit", "Shift Up   CTRL-U"},
-            {"Edit", "Shift Down   CTRL-D"}, {"Edit", "Shift Up"}, {"Edit", "Shift Down"},
-            {"Edit", "Copy ID/Freq to Alpha Tag"}, {"Edit", "Copy Frequency to Alpha Tag"},
-            {"Edit", "Copy Talkgroup to Alpha Tag"}, {"Edit", "Clear Current Grid"},
-            {"Edit", "Undo"}, {"Edit", "Copy/Move/Swap Channels"}, {"Edit", "Custom Fleetmap"},
-            {"Edit", "Reset Grid"},
-            {"View", "Expert"}, {"View", "Standard"}, {"View", "Custom"}, {"View", "Customize View"},
-            {"View", "Reset BrowserPane"}, {"View", "AutoResize Colwidths"}, {"View", "Lock Special"},
-            {"View", "Frequencies"}, {"View", "TalkGroups"}, {"View", "Settings"},
-            {"View", "Configuration"}, {"View", "Search Limits"},
-            {"Browser", "Browser"}, {"Browser", "Resize GridWidth"},
-            {"Options", "Rebanding Calculator"}, {"Options", "Clear Selected Line(s)"},
-            {"Options", "Remove Line"}, {"Options", "Insert Empty Line"},
-            {"Options", "Remove Empty Line(s)"}, {"Options", "Review LockOut Channels"},
-            {"Options", "Unlock All Channels"}, {"Options", "Easy Fill Channels"},
-            {"Options", "Easy Fill Trunk"}, {"Options", "Fill Down"}, {"Options", "Fill Series"},
-            {"Options", "Justify Alpha Tags/Current Grid/Center"},
-            {"Options", "Justify Alpha Tags/Current Grid/Left"},
-            {"Options", "Justify Alpha Tags/All Grids/Center"},
-            {"Options", "Justify Alpha Tags/All Grids/Left"},
-            {"Options", "Justify Alpha Tags/Advanced >"}, {"Options", "Alpha Tags/All Lower Case"},
-            {"Options", "Alpha Tags/All Upper Case"}, {"Options", "Alpha Tags/Advanced >"},
-            {"Options", "Cleanup Grid"}, {"Options", "Check Bank/Channels"},
-            {"Trunk", "Setup TalkGroups"}, {"Trunk", "Setup Trunk Settings"},
-            {"Setup", "Frequencies"}, {"Setup", "TalkGroups"}, {"Setup", "Settings"},
-            {"Setup", "Configuration"}, {"Setup", "Bank Names"}, {"Setup", "Search Range(s)"},
-            {"Setup", "WX / FIPS"}, {"Setup", "Default Data"}, {"Setup", "Priority"},
-            {"Setup", "Software Options"}, {"Setup", "ScanLists"},
-            {"Internet", "RadioReference Import"},
-            {"Scanner", "Download from Scanner"}, {"Scanner", "Upload to Scanner"},
-            {"Scanner", "Upload Backup"}, {"Scanner", "Backup/Restore Utility"},
-            {"Scanner", "V-Scanner Editor"},
-            {"Tools", "Open Calculator"}, {"Tools", "Open NotePad"}, {"Tools", "DEC HEX Converter"},
-            {"Help", "Open Software Manual"}, {"Help", "Check for Updates"},
-            {"Help", "AutoCheck for Updates"}, {"Help", "Shortcuts Overview"}, {"Help", "About"}};
+        std::vector<Item> v{{"File", "New"},
+                            {"File", "Open"},
+                            {"File", "Save"},
+                            {"File", "Save As "},
+                            {"File", "Open Bin File"},
+                            {"File", "Save Bin File"},
+                            {"File", "Import CSV"},
+                            {"File", "Export CSV"},
+                            {"File", "Create HTML"},
+                            {"File", "Import ICF"},
+                            {"File", "AutoLoad Last File"},
+                            {"File", "Print"},
+                            {"File", "Exit"},
+                            {"Edit", "Cut"},
+                            {"Edit", "Copy"},
+                            {"Edit", "Paste"},
+                            {"Edit", "Delete"},
+                            {"Edit", "Cut Line"},
+                            {"Edit", "Copy Line"},
+                            {"Edit", "Paste Line"},
+                            {"Edit", "Select All"},
+                            {"Edit", "Paste Frequencies"},
+                            {"Edit", "Copy/Move/Swap Banks"},
+                            {"Edit", "Find"},
+                            {"Edit", "Replace"},
+                            {"Edit", "Shift Up   CTRL-U"},
+                            {"Edit", "Shift Down   CTRL-D"},
+                            {"Edit", "Shift Up"},
+                            {"Edit", "Shift Down"},
+                            {"Edit", "Copy ID/Freq to Alpha Tag"},
+                            {"Edit", "Copy Frequency to Alpha Tag"},
+                            {"Edit", "Copy Talkgroup to Alpha Tag"},
+                            {"Edit", "Clear Current Grid"},
+                            {"Edit", "Undo"},
+                            {"Edit", "Copy/Move/Swap Channels"},
+                            {"Edit", "Custom Fleetmap"},
+                            {"Edit", "Reset Grid"},
+                            {"View", "Expert"},
+                            {"View", "Standard"},
+                            {"View", "Custom"},
+                            {"View", "Customize View"},
+                            {"View", "Reset BrowserPane"},
+                            {"View", "AutoResize Colwidths"},
+                            {"View", "Lock Special"},
+                            {"View", "Frequencies"},
+                            {"View", "TalkGroups"},
+                            {"View", "Settings"},
+                            {"View", "Configuration"},
+                            {"View", "Search Limits"},
+                            {"Browser", "Browser"},
+                            {"Browser", "Resize GridWidth"},
+                            {"Options", "Rebanding Calculator"},
+                            {"Options", "Clear Selected Line(s)"},
+                            {"Options", "Remove Line"},
+                            {"Options", "Insert Empty Line"},
+                            {"Options", "Remove Empty Line(s)"},
+                            {"Options", "Review LockOut Channels"},
+                            {"Options", "Unlock All Channels"},
+                            {"Options", "Easy Fill Channels"},
+                            {"Options", "Easy Fill Trunk"},
+                            {"Options", "Fill Down"},
+                            {"Options", "Fill Series"},
+                            {"Options", "Justify Alpha Tags/Current Grid/Center"},
+                            {"Options", "Justify Alpha Tags/Current Grid/Left"},
+                            {"Options", "Justify Alpha Tags/All Grids/Center"},
+                            {"Options", "Justify Alpha Tags/All Grids/Left"},
+                            {"Options", "Justify Alpha Tags/Advanced >"},
+                            {"Options", "Alpha Tags/All Lower Case"},
+                            {"Options", "Alpha Tags/All Upper Case"},
+                            {"Options", "Alpha Tags/Advanced >"},
+                            {"Options", "Cleanup Grid"},
+                            {"Options", "Check Bank/Channels"},
+                            {"Trunk", "Setup TalkGroups"},
+                            {"Trunk", "Setup Trunk Settings"},
+                            {"Setup", "Frequencies"},
+                            {"Setup", "TalkGroups"},
+                            {"Setup", "Settings"},
+                            {"Setup", "Configuration"},
+                            {"Setup", "Bank Names"},
+                            {"Setup", "Search Range(s)"},
+                            {"Setup", "WX / FIPS"},
+                            {"Setup", "Default Data"},
+                            {"Setup", "Priority"},
+                            {"Setup", "Software Options"},
+                            {"Setup", "ScanLists"},
+                            {"Internet", "RadioReference Import"},
+                            {"Scanner", "Download from Scanner"},
+                            {"Scanner", "Upload to Scanner"},
+                            {"Scanner", "Upload Backup"},
+                            {"Scanner", "Backup/Restore Utility"},
+                            {"Scanner", "V-Scanner Editor"},
+                            {"Tools", "Open Calculator"},
+                            {"Tools", "Open NotePad"},
+                            {"Tools", "DEC HEX Converter"},
+                            {"Help", "Open Software Manual"},
+                            {"Help", "Check for Updates"},
+                            {"Help", "AutoCheck for Updates"},
+                            {"Help", "Shortcuts Overview"},
+                            {"Help", "About"}};
         static const char* const where[] = {"In Current Bank", "In All Banks",
                                             "In Current Bank With Subtone",
                                             "In All Banks With Subtone"};
@@ -136,8 +192,11 @@ TEST_F(CommandTableTest, NoCaptionDispatchesTwice) {
             seen.insert(key);
         }
         // The row's full caption finds the row itself.
-        const QString full = row.path.isEmpty() ? row.caption : row.path + QLatin1Char('/') + row.caption;
-        if (!row.menu.isEmpty()) EXPECT_EQ(w.commands().find(row.menu, full), &row) << full.toStdString();
+        const QString full =
+            row.path.isEmpty() ? row.caption : row.path + QLatin1Char('/') + row.caption;
+        if (!row.menu.isEmpty()) {
+            EXPECT_EQ(w.commands().find(row.menu, full), &row) << full.toStdString();
+        }
     }
 }
 
@@ -164,7 +223,9 @@ TEST_F(CommandTableTest, MenusToolbarAndPopUpsAreBuiltFromTheTable) {
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) items << a->text();
     for (const Command& row : t.rows())
-        if (row.popups & GridPopup) EXPECT_TRUE(items.contains(row.caption)) << row.caption.toStdString();
+        if (row.popups & GridPopup) {
+            EXPECT_TRUE(items.contains(row.caption)) << row.caption.toStdString();
+        }
     QStringList order = gridPopupOrder();
     order.removeAll(QStringLiteral("-"));
     EXPECT_EQ(items, order);
@@ -176,7 +237,8 @@ TEST_F(CommandTableTest, RowsWithoutAHandlerSayTheyAreNotYetSupported) {
         if (row.run || row.unlinked || row.bankList || row.menu.isEmpty()) continue;
         ++unserved;
         ui.clear();
-        const QString full = row.path.isEmpty() ? row.caption : row.path + QLatin1Char('/') + row.caption;
+        const QString full =
+            row.path.isEmpty() ? row.caption : row.path + QLatin1Char('/') + row.caption;
         ASSERT_TRUE(w.runCommand(row.menu, full));
         EXPECT_EQ(ui.lastMessage(), QStringLiteral("This option is not yet supported in UVO96"))
             << full.toStdString();
