@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-httpserver-dev qt6-websockets-dev
-  qcoro-qt6-dev qtkeychain-qt6-dev libqt6svg6
+  qcoro-qt6-dev qtkeychain-qt6-dev libqt6svg6 qt6-svg-dev
+  desktop-file-utils appstream dpkg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth socat fonts-dejavu-core dbus gnome-keyring libsecret-1-0
 )

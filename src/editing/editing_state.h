@@ -22,6 +22,9 @@ struct EditingState {
     std::array<std::array<int, 31>, 6> rememberedWidths{};
     QString alphaTagColumn = QStringLiteral("Alpha Tag");
     int alphaTagWidth = 12;
+    // Line banding: odd lines in the base colour, even ones in the band colour.
+    // The window derives both from its palette, so dark themes stay readable.
+    QColor baseColour = QColor(0xFF, 0xFF, 0xFF);
     QColor bandColour = QColor(0xE8, 0xF0, 0xFF);
 };
 

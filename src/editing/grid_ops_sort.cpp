@@ -92,9 +92,8 @@ void g_band_rows(EditingState& st, Grid* grid, bool number) {
     if (grid->rows() < 2) return;
     const SavedCursor saved(*grid);
     const RedrawOff off(*grid);
-    static const QColor white(0xFF, 0xFF, 0xFF);
     for (int r = 1; r < grid->rows(); ++r) {
-        grid->setRowBackground(r, r % 2 == 1 ? white : st.bandColour);
+        grid->setRowBackground(r, r % 2 == 1 ? st.baseColour : st.bandColour);
         if (number) grid->setText(r, 0, QString::number(r));
     }
     saved.restore(*grid);

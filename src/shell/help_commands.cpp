@@ -7,22 +7,29 @@
 #include "shell/dec_hex_dialog.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
 namespace uvo {
 
-void registerHelpCommands(CommandTable& t, Interaction& ui, QWidget* parent) {
+QStringList manualCandidates(const QString& programFolder) {
+    const QString name = edition::current().programName.toLower();
+    const QDir dir(programFolder);
+    return {dir.filePath(name + QStringLiteral(".pdf")),
+            QDir::cleanPath(dir.filePath(QStringLiteral("../share/doc/%1/%1.pdf").arg(name)))};
+}
+
+void registerHelpCommands(CommandTable& t, Interaction& ui, QWidget* parent,
+                          const QString& programFolder, UrlOpener open) {
     const QString help = QStringLiteral("Help");
-    t.handle(help, QStringLiteral("Open Software Manual"), [&ui] {
-        const QString manual = QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-                               edition::current().programName.toLower() + QStringLiteral(".pdf");
-        if (!QFileInfo::exists(manual)) {
-            ui.message(QStringLiteral("Sorry this manual is not available yet."));
-            return;
-        }
-        QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+    t.handle(help, QStringLiteral("Open Software Manual"), [&ui, programFolder, open] {
+        for (const QString& manual : manualCandidates(programFolder))
+            if (QFileInfo::exists(manual)) {
+                open(QUrl::fromLocalFile(manual));
+                return;
+            }
+        ui.message(QStringLiteral("Sorry this manual is not available yet."));
     });
     // The item is checkable; the setting is written on exit.
     t.handle(help, QStringLiteral("AutoCheck for Updates"), [] {});

@@ -4,6 +4,7 @@
 #include "document/file_commands.h"
 #include "document/interaction.h"
 #include "editing/document_history.h"
+#include "editing/grid_ops.h"
 #include "session/user_settings.h"
 #include "settings/settings_store.h"
 #include "shell/browser_pane.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -133,6 +135,7 @@ MainWindow::MainWindow(Interaction* ui, StartupOptions options, QWidget* parent)
             a->setChecked(session_->optionOn(OptionSlot::AutoLoad));
     });
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::focusChanged);
+    applyPalette();
     startup();
 }
 
@@ -276,7 +279,12 @@ void MainWindow::registerCommands() {
     t.handle({}, QStringLiteral("Delete Selected"), [this] { browser_->deleteSelectedMessages(); });
 
     editCommands_->registerOn(t);
-    registerHelpCommands(t, *ui_, this);
+    const QString programFolder = startupOptions_.programFolder.isEmpty()
+                                      ? QCoreApplication::applicationDirPath()
+                                      : startupOptions_.programFolder;
+    UrlOpener open = startupOptions_.openUrl;
+    if (!open) open = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    registerHelpCommands(t, *ui_, this, programFolder, open);
 }
 
 // --- start-up and exit ---
@@ -344,6 +352,24 @@ void MainWindow::autoLoad() {
 
 bool MainWindow::loadFile(const QString& path) {
     return session_->loadFile(path);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) applyPalette();
+}
+
+void MainWindow::applyPalette() {
+    const QColor base = palette().color(QPalette::Base);
+    const QColor tint = palette().color(QPalette::Highlight);
+    // A light touch of the highlight: visible on white and on a dark base alike.
+    constexpr double Tint = 0.12;
+    const auto mix = [](int a, int b) { return int(a + (b - a) * Tint + 0.5); };
+    editing().baseColour = base;
+    editing().bandColour = QColor(mix(base.red(), tint.red()), mix(base.green(), tint.green()),
+                                  mix(base.blue(), tint.blue()));
+    for (Grid* g : document().grids())
+        g_band_rows(editing(), g, true);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,8 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -49,6 +51,10 @@ struct StartupOptions {
     bool autoLoad = true;
     // Where the data folders go; empty = the user's documents folder.
     QString documentsFolder;
+    // Where the manual is looked for; empty = beside the program.
+    QString programFolder;
+    // Opens the manual and web pages; empty = the desktop's own viewer.
+    std::function<bool(const QUrl&)> openUrl;
 };
 
 class MainWindow : public QMainWindow {
@@ -103,6 +109,7 @@ class MainWindow : public QMainWindow {
     QListWidget* diagnosticList() const;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -114,6 +121,8 @@ class MainWindow : public QMainWindow {
     void autoLoad();
     [[nodiscard]] bool autoLoadWanted() const;
     void saveSettings();
+    // Line banding in colours of the palette (light or dark theme).
+    void applyPalette();
 
     // The one path after the document was replaced (file, download, undo …).
     void documentReplaced(const DocumentReplaced& what);

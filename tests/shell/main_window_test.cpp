@@ -15,7 +15,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QFile>
+#include <QDir>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -472,4 +475,32 @@ TEST_F(MainWindowTest, TheTalkGroupsHeadingFollowsABankRenameAtOnce) {
     Q_EMIT name->editingFinished();
     EXPECT_EQ(doc.banks().name[0], "Fire");
     EXPECT_TRUE(heading->text().contains(QStringLiteral("Fire"))) << heading->text().toStdString();
+}
+
+TEST(ManualTest, TheManualOpensFromBesideTheProgramOrItsInstalledPlace) {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("usr/bin");
+    QDir(root.path()).mkpath("usr/share/doc/uvo96");
+    QList<QUrl> opened;
+    ScriptedInteraction ui;
+    StartupOptions o = quietStart();
+    o.programFolder = root.filePath("usr/bin");
+    o.openUrl = [&](const QUrl& url) {
+        opened << url;
+        return true;
+    };
+    MainWindow w(&ui, o);
+    const auto touch = [&](const QString& path) {
+        QFile f(root.filePath(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    w.runCommand("Help", "Open Software Manual");
+    EXPECT_EQ(ui.lastMessage(), "Sorry this manual is not available yet.");
+    touch("usr/share/doc/uvo96/uvo96.pdf");
+    w.runCommand("Help", "Open Software Manual");
+    touch("usr/bin/uvo96.pdf");
+    w.runCommand("Help", "Open Software Manual");
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].toLocalFile(), root.filePath("usr/share/doc/uvo96/uvo96.pdf"));
+    EXPECT_EQ(opened[1].toLocalFile(), root.filePath("usr/bin/uvo96.pdf"));
 }

@@ -12,6 +12,9 @@ inline StartupOptions quietStart() {
     o.useSettingsStore = false;
     o.createFolders = false;
     o.autoLoad = false;
+    // No manual there, and nothing is opened on the desktop.
+    o.programFolder = QStringLiteral("/nonexistent");
+    o.openUrl = [](const QUrl&) { return false; };
     return o;
 }
 
