@@ -20,6 +20,7 @@
 #include "shell/settings_panel_limits.h"
 #include "shell/settings_panel_search.h"
 #include "shell/talkgroup_page.h"
+#include "shell/tool_commands_b.h"
 #include "shell/trunk_panel.h"
 #include "shell/window_settings.h"
 #include "widgets/grid_view.h"
@@ -266,6 +267,7 @@ void MainWindow::registerCommands() {
 
     editCommands_->registerOn(t);
     registerHelpCommands(t, *ui_, this);
+    registerToolCommandsB(t, *this);
 }
 
 // --- start-up and exit ---
