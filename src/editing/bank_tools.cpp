@@ -57,8 +57,7 @@ int filledLines(const Grid* g) {
 
 } // namespace
 
-BankTransferResult applyBankTransfer(ScannerDocument& doc, const BankTransfer& t,
-                                     Interaction* ui) {
+BankTransferResult applyBankTransfer(ScannerDocument& doc, const BankTransfer& t, Interaction* ui) {
     if (t.from < 0 || t.from >= limits::Banks || t.to < 0 || t.to >= limits::Banks)
         return BankTransferResult::BadBank;
     if (t.from == t.to) {

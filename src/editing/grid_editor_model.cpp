@@ -47,7 +47,8 @@ void GridEditorModel::setup_grid() {
     headers << QStringLiteral("hiddenindex");
     grid_->setHeaders(headers);
     grid_->numberRows();
-    for (int c = 1; c < HiddenIndexColumn; ++c) grid_->setColWidth(c, 80);
+    for (int c = 1; c < HiddenIndexColumn; ++c)
+        grid_->setColWidth(c, 80);
     grid_->setColWidth(HiddenIndexColumn, 0);
     grid_->setCursor(1, 1);
 }
@@ -57,7 +58,8 @@ void GridEditorModel::vulgrid() {
     for (int r = 1; r <= bandplan::PlanRows; ++r) {
         const bool empty = plan.rowEmpty(r);
         // An empty plan row shows as an empty line, so the user sees the rows in use.
-        for (int c = 1; c <= 5; ++c) grid_->setText(r, c, empty ? QString() : plan.at(r, c));
+        for (int c = 1; c <= 5; ++c)
+            grid_->setText(r, c, empty ? QString() : plan.at(r, c));
         grid_->setText(r, HiddenIndexColumn, QString::number(r));
     }
 }
@@ -80,7 +82,8 @@ bool GridEditorModel::bewaar() {
 void GridEditorModel::loadRebandTable() {
     grid_->setRows(bandplan::PlanRows + 1);
     for (int r = 1; r <= bandplan::PlanRows; ++r) {
-        for (int c = 1; c <= 5; ++c) grid_->setText(r, c, rebandTable()[r - 1][c - 1]);
+        for (int c = 1; c <= 5; ++c)
+            grid_->setText(r, c, rebandTable()[r - 1][c - 1]);
         grid_->setText(r, HiddenIndexColumn, QString::number(r));
     }
     grid_->numberRows();

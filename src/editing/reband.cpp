@@ -36,8 +36,10 @@ RebandResult reband(ScannerDocument& doc, const RebandInput& in) {
             const QString moved = QString::number(v + by, 'f', 6);
             const std::optional<QString> f = formatFrequency(moved);
             if (!f) {
-                out.refused << QStringLiteral("Bank %1 line %2: %3").arg(b + 1).arg(r).arg(
-                    QString::number(v + by, 'f', 4));
+                out.refused << QStringLiteral("Bank %1 line %2: %3")
+                                   .arg(b + 1)
+                                   .arg(r)
+                                   .arg(QString::number(v + by, 'f', 4));
                 continue;
             }
             g->setText(r, col, *f);

@@ -8,12 +8,12 @@
 namespace uvo {
 
 const QStringList& desktopProgramNames(DesktopProgram which) {
-    static const QStringList calculators{"gnome-calculator", "kcalc",    "galculator",
-                                         "qalculate-gtk",    "mate-calc", "speedcrunch",
-                                         "xcalc"};
-    static const QStringList editors{"gnome-text-editor", "gedit",   "kate",  "kwrite",
-                                     "mousepad",          "xed",     "pluma", "featherpad",
-                                     "leafpad",           "geany",   "xedit"};
+    static const QStringList calculators{
+        "gnome-calculator", "kcalc",       "galculator", "qalculate-gtk",
+        "mate-calc",        "speedcrunch", "xcalc"};
+    static const QStringList editors{"gnome-text-editor", "gedit", "kate",  "kwrite",
+                                     "mousepad",          "xed",   "pluma", "featherpad",
+                                     "leafpad",           "geany", "xedit"};
     return which == DesktopProgram::Calculator ? calculators : editors;
 }
 
@@ -30,8 +30,8 @@ QString openDesktopProgram(DesktopProgram which, Interaction& ui, const ProgramL
         const QString path = launcher.find(name);
         if (path.isEmpty()) continue;
         if (launcher.start(path)) return name;
-        ui.message(QStringLiteral("The %1 %2 could not be started.").arg(kind, name),
-                   QString(), Icon::Warning);
+        ui.message(QStringLiteral("The %1 %2 could not be started.").arg(kind, name), QString(),
+                   Icon::Warning);
         return {};
     }
     ui.message(QStringLiteral("No %1 program was found. Install one of these: %2.")

@@ -50,7 +50,8 @@ SoftwareOptionsDialog::SoftwareOptionsDialog(Session& session, QWidget* parent)
 
     chk_datafolder = new QCheckBox(QStringLiteral("Use this folder for data files:"), this);
     txt_datafolder = pathRow(grid, 0, chk_datafolder, true, this);
-    txt_backupfolder = pathRow(grid, 1, new QLabel(QStringLiteral("Backup folder:"), this), true, this);
+    txt_backupfolder =
+        pathRow(grid, 1, new QLabel(QStringLiteral("Backup folder:"), this), true, this);
     chk_autoload = new QCheckBox(QStringLiteral("Autoload this file:"), this);
     txt_autoload = pathRow(grid, 2, chk_autoload, false, this);
     chk_virtual = new QCheckBox(QStringLiteral("On startup open Virtual control"), this);

@@ -11,6 +11,8 @@
 #include "shell/main_window.h"
 #include "shell/software_options_dialog.h"
 
+#include <QGuiApplication>
+
 namespace uvo {
 
 namespace tooltext {
@@ -27,6 +29,18 @@ QString checkForUpdates() {
         .arg(id.programName, id.version);
 }
 } // namespace tooltext
+
+namespace {
+// Without a display (tests, the offscreen platform) there is nowhere to show
+// a program, so none is started.
+ProgramLauncher desktopLauncher() {
+    ProgramLauncher launcher = ProgramLauncher::system();
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        launcher.start = [](const QString&) { return false; };
+    return launcher;
+}
+} // namespace
 
 void registerToolCommandsB(CommandTable& t, MainWindow& w) {
     const auto bankNames = [&w] {
@@ -52,10 +66,10 @@ void registerToolCommandsB(CommandTable& t, MainWindow& w) {
         dialog.exec();
     });
     t.handle(QStringLiteral("Tools"), QStringLiteral("Open Calculator"), [&w] {
-        openDesktopProgram(DesktopProgram::Calculator, w.interaction());
+        openDesktopProgram(DesktopProgram::Calculator, w.interaction(), desktopLauncher());
     });
     t.handle(QStringLiteral("Tools"), QStringLiteral("Open NotePad"), [&w] {
-        openDesktopProgram(DesktopProgram::TextEditor, w.interaction());
+        openDesktopProgram(DesktopProgram::TextEditor, w.interaction(), desktopLauncher());
     });
     t.handle(QStringLiteral("Help"), QStringLiteral("Check for Updates"), [&w] {
         w.interaction().message(tooltext::checkForUpdates(), QStringLiteral("Check for Updates"),

@@ -109,7 +109,8 @@ TEST(BankTools, BankNamesAreCutThenTrimmed) {
     EXPECT_EQ(d[20], "Dummy");
 
     ScannerDocument doc;
-    EXPECT_TRUE(setBankNames(doc, {QStringLiteral("Police Department"), QStringLiteral(" Air ")}, 12));
+    EXPECT_TRUE(
+        setBankNames(doc, {QStringLiteral("Police Department"), QStringLiteral(" Air ")}, 12));
     EXPECT_EQ(doc.banks().name[0], "Police Depar");
     EXPECT_EQ(doc.banks().name[1], "Air");
     EXPECT_EQ(doc.banks().name[2], "Bank 3");

@@ -9,7 +9,8 @@ using namespace uvo;
 namespace {
 QStringList line(const Grid& g, int r) {
     QStringList out;
-    for (int c = 1; c <= 5; ++c) out << g.text(r, c);
+    for (int c = 1; c <= 5; ++c)
+        out << g.text(r, c);
     return out;
 }
 } // namespace
@@ -55,7 +56,8 @@ TEST(GridEditorModel, FrequencyPasteOverThirtyTwoWarnsAndWritesNothing) {
     GridEditorModel m(doc, 0);
     ScriptedInteraction ui;
     QStringList many;
-    for (int i = 0; i < 40; ++i) many << QStringLiteral("851.%1").arg(i * 25 + 1000);
+    for (int i = 0; i < 40; ++i)
+        many << QStringLiteral("851.%1").arg(i * 25 + 1000);
     EXPECT_EQ(m.pasteFrequencies(many.join(QLatin1Char(' ')), &ui), 0);
     EXPECT_EQ(ui.lastMessage(), "Warning: you can only paste 32 frequencies");
     EXPECT_EQ(m.grid()->text(1, 4), "851.0125");

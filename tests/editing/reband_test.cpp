@@ -7,11 +7,13 @@ using namespace uvo;
 
 namespace {
 void setFrequencies(ScannerDocument& doc, int bank, const QStringList& freqs) {
-    for (int i = 0; i < freqs.size(); ++i) doc.convgrid(bank)->setText(i + 1, 1, freqs[i]);
+    for (int i = 0; i < freqs.size(); ++i)
+        doc.convgrid(bank)->setText(i + 1, 1, freqs[i]);
 }
 QStringList frequencies(const ScannerDocument& doc, int bank, int n) {
     QStringList out;
-    for (int r = 1; r <= n; ++r) out << doc.convgrid(bank)->text(r, 1);
+    for (int r = 1; r <= n; ++r)
+        out << doc.convgrid(bank)->text(r, 1);
     return out;
 }
 } // namespace
@@ -41,7 +43,8 @@ TEST(Reband, StartAboveStopMovesNothing) {
 
 TEST(Reband, CurrentBankOrAllBanks) {
     ScannerDocument doc;
-    for (int b = 0; b < limits::Banks; ++b) setFrequencies(doc, b, {"867.0000"});
+    for (int b = 0; b < limits::Banks; ++b)
+        setFrequencies(doc, b, {"867.0000"});
     RebandInput in;
     in.bank = 4;
     reband(doc, in);

@@ -36,8 +36,8 @@ BankNamesDialog::BankNamesDialog(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("frm_banknames"));
     setWindowTitle(QStringLiteral("Setup Banks:"));
     auto* outer = new QVBoxLayout(this);
-    auto* hint = new QLabel(
-        QStringLiteral("Maximum %1 characters.").arg(limits::AlphaTagLength), this);
+    auto* hint =
+        new QLabel(QStringLiteral("Maximum %1 characters.").arg(limits::AlphaTagLength), this);
     outer->addWidget(hint);
     auto* form = new QFormLayout;
     const auto& names = session_.document().banks().name;
@@ -62,15 +62,16 @@ BankNamesDialog::BankNamesDialog(Session& session, QWidget* parent)
 
 void BankNamesDialog::fillDefaults() {
     const QStringList defaults = defaultBankNames();
-    for (int b = 0; b < txt_bname.size(); ++b) txt_bname[b]->setText(defaults[b]);
+    for (int b = 0; b < txt_bname.size(); ++b)
+        txt_bname[b]->setText(defaults[b]);
 }
 
 void BankNamesDialog::accept() {
     QStringList names;
-    for (QLineEdit* box : txt_bname) names << box->text();
-    session_.record(QStringLiteral("Bank Names"), [&] {
-        setBankNames(session_.document(), names, limits::AlphaTagLength);
-    });
+    for (QLineEdit* box : txt_bname)
+        names << box->text();
+    session_.record(QStringLiteral("Bank Names"),
+                    [&] { setBankNames(session_.document(), names, limits::AlphaTagLength); });
     QDialog::accept();
 }
 

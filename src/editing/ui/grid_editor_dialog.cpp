@@ -17,8 +17,9 @@
 namespace uvo {
 
 const QStringList& GridEditorDialog::commandCaptions() {
-    static const QStringList c{"Cut",      "Copy",   "Paste",    "Shift Up",
-                               "Shift Down", "Paste Frequencies", "Delete", "Fill Down"};
+    static const QStringList c{"Cut",      "Copy",       "Paste",
+                               "Shift Up", "Shift Down", "Paste Frequencies",
+                               "Delete",   "Fill Down"};
     return c;
 }
 
@@ -46,7 +47,8 @@ GridEditorDialog::GridEditorDialog(Session& session, int system, QWidget* parent
     view_->setPopupFiller([](QMenu* menu) {
         menu->addAction(GridView::EditCaption);
         menu->addSeparator();
-        for (const QString& c : commandCaptions()) menu->addAction(c);
+        for (const QString& c : commandCaptions())
+            menu->addAction(c);
     });
     connect(view_, &GridView::commandRequested, this, &GridEditorDialog::runCommand);
     outer->addWidget(view_);
@@ -74,9 +76,11 @@ GridEditorDialog::GridEditorDialog(Session& session, int system, QWidget* parent
     row->addWidget(buttons);
     outer->addLayout(row);
 
-    const int width = view_->verticalHeader()->sizeHint().width() + 5 * 80 + 2 * view_->frameWidth() + 4;
+    const int width =
+        view_->verticalHeader()->sizeHint().width() + 5 * 80 + 2 * view_->frameWidth() + 4;
     view_->setMinimumSize(width, view_->horizontalHeader()->sizeHint().height() +
-                                     (bandplan::PlanRows) * view_->rowHeight(0) + 2 * view_->frameWidth() + 4);
+                                     (bandplan::PlanRows)*view_->rowHeight(0) +
+                                     2 * view_->frameWidth() + 4);
 }
 
 void GridEditorDialog::runCommand(const QString& caption) {

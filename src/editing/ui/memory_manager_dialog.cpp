@@ -31,7 +31,8 @@ MemoryManagerDialog::MemoryManagerDialog(Session& session, int currentBank, Sett
     opt_copy = new QRadioButton(QStringLiteral("Copy"), optBox);
     opt_move = new QRadioButton(QStringLiteral("Move"), optBox);
     opt_swap = new QRadioButton(QStringLiteral("Swap"), optBox);
-    for (QRadioButton* b : {opt_copy, opt_move, opt_swap}) optLayout->addWidget(b);
+    for (QRadioButton* b : {opt_copy, opt_move, opt_swap})
+        optLayout->addWidget(b);
     top->addWidget(optBox);
 
     auto* dataBox = new QGroupBox(QStringLiteral("Data:"), this);
@@ -40,7 +41,8 @@ MemoryManagerDialog::MemoryManagerDialog(Session& session, int currentBank, Sett
     chk_talk = new QCheckBox(QStringLiteral("Talkgroups"), dataBox);
     chk_trunk = new QCheckBox(QStringLiteral("Trunk Settings"), dataBox);
     chk_tag = new QCheckBox(QStringLiteral("Include Bank Tag"), dataBox);
-    for (QCheckBox* b : {chk_freq, chk_talk, chk_trunk, chk_tag}) dataLayout->addWidget(b);
+    for (QCheckBox* b : {chk_freq, chk_talk, chk_trunk, chk_tag})
+        dataLayout->addWidget(b);
     top->addWidget(dataBox);
 
     auto* scopeBox = new QGroupBox(QStringLiteral("Banks:"), this);
@@ -74,7 +76,8 @@ MemoryManagerDialog::MemoryManagerDialog(Session& session, int currentBank, Sett
     outer->addWidget(result_);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* applyButton = buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::ApplyRole);
+    QPushButton* applyButton =
+        buttons->addButton(QStringLiteral("Apply"), QDialogButtonBox::ApplyRole);
     buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
     connect(applyButton, &QPushButton::clicked, this, [this] { apply(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -147,10 +150,12 @@ bool MemoryManagerDialog::apply() {
                                     QStringLiteral("Swap Banks")};
     const QString name = names[int(t.operation)];
     BankTransferResult result = BankTransferResult::BadBank;
-    session_.record(name, [&] { result = applyBankTransfer(session_.document(), t, &session_.ui()); });
+    session_.record(name,
+                    [&] { result = applyBankTransfer(session_.document(), t, &session_.ui()); });
     if (result != BankTransferResult::Done) return false;
     refreshLists();
-    result_->setText(name + QStringLiteral(": bank %1 to bank %2 done.").arg(t.from + 1).arg(t.to + 1));
+    result_->setText(name +
+                     QStringLiteral(": bank %1 to bank %2 done.").arg(t.from + 1).arg(t.to + 1));
     return true;
 }
 

@@ -26,7 +26,7 @@ RebandDialog::RebandDialog(Session& session, int currentBank, const SettingsStor
     auto* form = new QFormLayout;
     // Numbers only: digits, a point and (for the shift) a sign.
     const auto box = [this, store](const QString& name, const SettingKey& key, const char* fallback,
-                            bool sign) {
+                                   bool sign) {
         auto* e = new QLineEdit(store ? store->get(key) : QString::fromLatin1(fallback), this);
         e->setObjectName(name);
         e->setValidator(new QRegularExpressionValidator(
