@@ -10,6 +10,7 @@
 #include "shell/desktop_programs.h"
 #include "shell/main_window.h"
 #include "shell/software_options_dialog.h"
+#include "shell/splash_window.h"
 #include "shell/tool_commands_b.h"
 #include "widgets/grid_view.h"
 
@@ -221,4 +222,6 @@ TEST(Screenshots, ToolDialogs) {
     shot(ge, "tool_band_plan_editor");
     SoftwareOptionsDialog so(w.session(), &w);
     shot(so, "tool_software_options");
+    SplashWindow splash;
+    shot(splash, "tool_splash");
 }
