@@ -1,6 +1,7 @@
 // UVO96: the editor window without arguments, the headless command line with them.
 #include "shell/cli.h"
 #include "shell/main_window.h"
+#include "shell/splash_window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -65,5 +66,14 @@ int main(int argc, char** argv) {
     window.show();
     if (!openPath.isEmpty())
         QTimer::singleShot(0, &window, [&window, openPath] { window.loadFile(openPath); });
+    // A file loads once the window is up: the splash stays until it is in.
+    const bool loading =
+        !openPath.isEmpty() || (window.session().optionOn(uvo::OptionSlot::AutoLoad) &&
+                                QFileInfo::exists(window.option(uvo::OptionSlot::AutoLoadFile)));
+    uvo::SplashWindow splash;
+    if (loading && !quitAfterShow) {
+        splash.showNow();
+        QTimer::singleShot(0, &splash, [&splash, &window] { splash.finish(&window); });
+    }
     return app.exec();
 }

@@ -21,6 +21,7 @@
 #include "shell/settings_panel_limits.h"
 #include "shell/settings_panel_search.h"
 #include "shell/talkgroup_page.h"
+#include "shell/tool_commands_b.h"
 #include "shell/trunk_panel.h"
 #include "shell/window_settings.h"
 #include "widgets/grid_view.h"
@@ -285,6 +286,7 @@ void MainWindow::registerCommands() {
     UrlOpener open = startupOptions_.openUrl;
     if (!open) open = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     registerHelpCommands(t, *ui_, this, programFolder, open);
+    registerToolCommandsB(t, *this);
 }
 
 // --- start-up and exit ---

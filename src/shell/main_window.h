@@ -97,6 +97,8 @@ class MainWindow : public QMainWindow {
     [[nodiscard]] DocumentFiles& files() { return session_->files(); }
     [[nodiscard]] bool dtsModel() const { return session_->dts96Model(); }
     void setDtsModel(bool on) { session_->setDts96Model(on); }
+    // The settings store the window reads and writes; null when it uses none.
+    [[nodiscard]] SettingsStore* settingsStore() const { return store_.get(); }
     [[nodiscard]] QString option(OptionSlot slot) const { return session_->option(slot); }
     void setOption(OptionSlot slot, const QString& value) { session_->setOption(slot, value); }
 

@@ -195,6 +195,8 @@ void otherMenus(CommandTable& t) {
         m.item(QStringLiteral("Setup TalkGroups"));
         toolbar(m.item(QStringLiteral("Setup Trunk Settings")), "Trunk", 0,
                 "Trunk settings of the current bank");
+        // The band plan of the current system in the "Editor:" window.
+        m.item(QStringLiteral("Edit Band Plan"));
     }
     {
         MenuRows m(t, QStringLiteral("&Setup"));

@@ -128,14 +128,14 @@ TEST_F(MainWindowTest, EditItemsWithoutHandlerShowTheirMenuIndex) {
 }
 
 TEST_F(MainWindowTest, LaterItemsSayTheyAreNotYetSupported) {
-    const QStringList planned{"Import CSV", "Export CSV", "Create HTML", "Import ICF", "Print"};
+    const QStringList planned{"Import CSV", "Export CSV", "Create HTML", "Print"};
     for (const QString& c : planned) {
         ui.clear();
         w.runCommand(QStringLiteral("File"), c);
         EXPECT_EQ(ui.lastMessage(), QStringLiteral("This option is not yet supported in UVO96"));
     }
     ui.clear();
-    w.runCommand(QStringLiteral("Tools"), QStringLiteral("Open Calculator"));
+    w.runCommand(QStringLiteral("Setup"), QStringLiteral("WX / FIPS"));
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("This option is not yet supported in UVO96"));
 }
 
