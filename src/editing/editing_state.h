@@ -23,6 +23,7 @@ struct EditingState {
     QString alphaTagColumn = QStringLiteral("Alpha Tag");
     int alphaTagWidth = 12;
     QColor bandColour = QColor(0xE8, 0xF0, 0xFF);
+    bool lockSpecial = false; // View, "Lock Special" (see lock_special.h)
 };
 
 } // namespace uvo
