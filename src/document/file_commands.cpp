@@ -194,6 +194,7 @@ bool DocumentFiles::saveBinFile() {
 
 bool DocumentFiles::saveCommand(const QString& path) {
     if (kindOf(path) == Kind::Bin && !confirmBinLoss()) return false;
+    if (kindOf(path) == Kind::Bin && binSaveCheck_ && !binSaveCheck_()) return false;
     return report(saveTo(path));
 }
 

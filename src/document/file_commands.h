@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 namespace uvo {
 
@@ -51,6 +52,9 @@ class DocumentFiles : public QObject {
     // The document was replaced from outside (download, import): its next
     // lossy .bin save asks again. Open and New do this themselves.
     void documentReplaced() { binLossAccepted_ = false; }
+    // Runs before a .bin is written by a command (not by saveTo); false stops
+    // the save. The session puts the bank/channel check here.
+    void setBinSaveCheck(std::function<bool()> check) { binSaveCheck_ = std::move(check); }
     // The line data last read or built here.
     [[nodiscard]] const LineData& lineData() const { return lijndata_; }
 
@@ -100,6 +104,7 @@ class DocumentFiles : public QObject {
     LineData lijndata_;
     bool warnBinLoss_ = true;
     bool binLossAccepted_ = false;
+    std::function<bool()> binSaveCheck_;
 };
 
 } // namespace uvo

@@ -7,6 +7,7 @@
 #include "editing/formatters.h"
 #include "editing/grid_ops.h"
 #include "editing/grid_ops_internal.h"
+#include "editing/lock_special.h"
 
 #include <algorithm>
 #include <cmath>
@@ -220,6 +221,7 @@ CommitOutcome g_commit_cell(EditingState& st, Grid* grid, const QString& typed,
     if (!cursorOnDataCell(*grid)) return CommitOutcome::NoCell;
     const int row = grid->row(), col = grid->col();
     const QString header = grid->header(col);
+    if (refuseLocked(st, header)) return CommitOutcome::Refused;
     CellRules rules{st.alphaTagColumn, st.alphaTagWidth,
                     grid->dataAt(row, QStringLiteral("SQ Mode"))};
     const auto text = checkedCellText(header, typed, rules);
@@ -301,6 +303,7 @@ CellEditor g_edit_start(EditingState& st, Grid* grid) {
     }
     if (!cursorOnDataCell(*grid)) return {};
     const QString header = grid->header(grid->col());
+    if (refuseLocked(st, header)) return {EditorKind::NotDefined, {}, false, KeyFilter::Text};
     const CellEditor ed =
         editorFor(header, st.alphaTagColumn, grid->dataAt(grid->row(), QStringLiteral("SQ Mode")));
     if (ed.kind == EditorKind::NotDefined && st.ui)
@@ -348,6 +351,7 @@ ClickAction g_cell_click(EditingState& st, Grid* grid, int row, int col) {
         return {ClickKind::Sorted, {}};
     }
     grid->setCursor(row, col);
+    if (refuseLocked(st, header)) return {};
     if (const ToggleKind kind = toggleKind(header); kind != ToggleKind::None) {
         grid->setText(row, col, toggledValue(kind, grid->text(row, col)));
         gridops::markEdited(st, grid);
@@ -394,7 +398,7 @@ bool g_apply_shortcut(EditingState& st, Grid* grid, int key) {
     }
     if (!cursorOnDataCell(*grid)) return false;
     const auto value = shortcutValue(grid->header(grid->col()), key);
-    if (!value) return false;
+    if (!value || refuseLocked(st, grid->header(grid->col()))) return false;
     grid->setText(grid->row(), grid->col(), *value);
     gridops::markEdited(st, grid);
     return true;

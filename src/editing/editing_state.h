@@ -26,6 +26,7 @@ struct EditingState {
     // The window derives both from its palette, so dark themes stay readable.
     QColor baseColour = QColor(0xFF, 0xFF, 0xFF);
     QColor bandColour = QColor(0xE8, 0xF0, 0xFF);
+    bool lockSpecial = false; // View, "Lock Special" (see lock_special.h)
 };
 
 } // namespace uvo

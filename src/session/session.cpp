@@ -3,6 +3,7 @@
 #include "document/file_commands.h"
 #include "document/interaction.h"
 #include "document/scanner_document.h"
+#include "editing/bank_check.h"
 #include "editing/document_history.h"
 #include "editing/grid_ops.h"
 #include "session/user_settings.h"
@@ -15,6 +16,7 @@ Session::Session(Interaction& ui, QObject* parent)
       linkTable_(records::defaultLinkTable()) {
     history_ = new DocumentHistory(doc_.get(), this);
     files_ = new DocumentFiles(*doc_, ui_, this);
+    files_->setBinSaveCheck([this] { return checkBeforeStep(*doc_, ui_, CheckStep::SaveBinFile); });
     files_->setLinkTable(linkTable_);
     editing_.ui = &ui_;
     editing_.document = doc_.get();

@@ -16,6 +16,7 @@
 #include "shell/frequency_page.h"
 #include "shell/grid_view_set.h"
 #include "shell/help_commands.h"
+#include "shell/tool_commands_a.h"
 #include "shell/menu_layout.h"
 #include "shell/settings_panel.h"
 #include "shell/settings_panel_limits.h"
@@ -287,6 +288,7 @@ void MainWindow::registerCommands() {
     if (!open) open = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     registerHelpCommands(t, *ui_, this, programFolder, open);
     registerToolCommandsB(t, *this);
+    registerToolCommandsA(t, *this);
 }
 
 // --- start-up and exit ---

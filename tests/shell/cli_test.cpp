@@ -128,3 +128,30 @@ TEST_F(Cli, HelpAndVersion) {
     EXPECT_EQ(v.code, 0);
     EXPECT_EQ(v.out, "UVO96 1.24 build - 001 (Radioshack PRO-96/PRO-2096/DTS-96)\n");
 }
+
+TEST_F(Cli, CheckPrintsOneLinePerProblem) {
+    ScannerDocument doc;
+    doc.clear();
+    doc.convgrid(0)->setText(1, 1, "154.4450");
+    const QString good = path("good.rsf");
+    ASSERT_TRUE(files::writeRsf(good, doc).ok);
+    Outcome r = run({"check", good});
+    EXPECT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_TRUE(r.out.isEmpty());
+
+    doc.convgrid(0)->setText(2, 1, "300.0000");
+    doc.convgrid(0)->setText(3, 1, "154.4450");
+    const QString bad = path("bad.rsf");
+    ASSERT_TRUE(files::writeRsf(bad, doc).ok);
+    r = run({"check", bad});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "Bank 1, row 2, Frequency: 300.0000 is outside the scanner's bands\n"
+                     "Bank 1, row 3, Frequency: 154.4450 is also on row 1\n");
+
+    r = run({"check"});
+    EXPECT_EQ(r.code, 2);
+    r = run({"check", path("missing.rsf")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.count('\n'), 1);
+    EXPECT_EQ(run({"check", "--help"}).code, 0);
+}
