@@ -106,6 +106,47 @@ void CsvMapper::addColumn() {
     grid_.setText(0, grid_.cols() - 1, meaningText(Meaning::Unknown));
 }
 
+void CsvMapper::paste() {
+    QString text = ui_.clipboardText();
+    if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
+    text.remove(QLatin1Char('\n'));
+    if (text.isEmpty()) return;
+    const int row = std::max(grid_.row(), 1), col = std::max(grid_.col(), 1);
+    const QStringList lines = text.split(QLatin1Char('\r'));
+    const gridops::RedrawOff off(grid_);
+    if (lines.size() > 1) {
+        // A block from the cursor; the lines grow to hold it, the columns
+        // stay (Add Column makes room on purpose).
+        const int bottom = row + int(lines.size()) - 1;
+        if (bottom >= grid_.rows()) {
+            grid_.setRows(bottom + 1);
+            grid_.numberRows();
+        }
+        int right = col;
+        for (int i = 0; i < int(lines.size()); ++i) {
+            const QStringList values = lines[i].split(QLatin1Char('\t'));
+            for (int j = 0; j < int(values.size()) && col + j < grid_.cols(); ++j) {
+                grid_.setText(row + i, col + j, values[j]);
+                right = std::max(right, col + j);
+            }
+        }
+        grid_.select(row, col, bottom, right);
+        return;
+    }
+    const int top = std::max(grid_.selTop(), 1), bottom = grid_.selBottom();
+    if (!text.contains(QLatin1Char('\t'))) {
+        // One value fills the selection.
+        for (int r = top; r <= bottom; ++r)
+            for (int c = std::max(grid_.selLeft(), 1); c <= grid_.selRight(); ++c)
+                grid_.setText(r, c, text);
+        return;
+    }
+    const QStringList values = text.split(QLatin1Char('\t'));
+    for (int r = top; r <= bottom; ++r)
+        for (int j = 0; j < int(values.size()) && col + j < grid_.cols(); ++j)
+            grid_.setText(r, col + j, values[j]);
+}
+
 // --- lines ---
 
 void CsvMapper::keepLines(const std::vector<int>& kept, int cursorRow) {

@@ -67,6 +67,11 @@ class CsvMapper {
     void setMeaning(int col, Meaning m);
     void addColumn();
 
+    // Paste in the clipboard format, like a bank's paste but without the
+    // scanner's cell checks (these columns hold foreign data yet) and with the
+    // grid growing to take a block of several lines.
+    void paste();
+
     // --- lines (each closes the gap, renumbers and keeps one line at least) ---
     void removeSelectedLines();
     // Lines whose data cells are all empty.

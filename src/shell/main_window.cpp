@@ -10,6 +10,7 @@
 #include "shell/column_sets.h"
 #include "shell/command_menus.h"
 #include "shell/command_table.h"
+#include "shell/csv_commands.h"
 #include "shell/customize_view_dialog.h"
 #include "shell/edit_commands.h"
 #include "shell/frequency_page.h"
@@ -266,6 +267,7 @@ void MainWindow::registerCommands() {
 
     editCommands_->registerOn(t);
     registerHelpCommands(t, *ui_, this);
+    registerCsvCommands(t, *this);
 }
 
 // --- start-up and exit ---

@@ -65,6 +65,8 @@ class MainWindow : public QMainWindow {
     [[nodiscard]] Interaction& interaction() { return *ui_; }
     [[nodiscard]] DocumentHistory& history() { return session_->history(); }
     [[nodiscard]] CommandTable& commands() { return *table_; }
+    // The settings store in use; null when the window keeps no settings.
+    [[nodiscard]] SettingsStore* settingsStore() const { return store_.get(); }
 
     // Runs the command of a menu item as a click on it would (menu = the menu
     // bar title without "&", e.g. "File"). Returns false when no such menu.
