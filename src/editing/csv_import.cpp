@@ -1,12 +1,12 @@
 #include "editing/csv_import.h"
 
 #include "document/grid.h"
-#include "editing/grid_ops_internal.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace uvo::csv {
 
@@ -45,63 +45,93 @@ QString decodeText(const QByteArray& bytes) {
     return QString::fromLatin1(view);
 }
 
+namespace {
+bool dropped(char16_t u) {
+    return u < 10 || (u >= 14 && u <= 29) || u >= 128;
+}
+} // namespace
+
 ReadLines readLines(const QString& text) {
     ReadLines out;
-    QString line;
-    const auto store = [&] {
-        out.lines.append(line);
-        line = QString();
-        if (out.lines.size() > MaxLines) out.tooLarge = true;
-    };
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u == u'\r' || u == u'\n') {
-            // Only the first break after a line stores it: CR LF, LF CR and
-            // empty lines store nothing more.
-            if (!line.isEmpty()) {
-                store();
-                if (out.tooLarge) return out;
-            }
-            continue;
+    const qsizetype n = text.size();
+    const QChar* p = text.constData();
+    qsizetype i = 0;
+    while (i < n) {
+        // One line: up to the next CR or LF. Only the first break after a
+        // line stores it: CR LF, LF CR and empty lines store nothing more.
+        const qsizetype start = i;
+        bool clean = true;
+        while (i < n && p[i] != u'\r' && p[i] != u'\n') {
+            if (dropped(p[i].unicode())) clean = false;
+            ++i;
         }
-        if (u < 10 || (u >= 14 && u <= 29) || u >= 128) continue;
-        line.append(ch);
+        QString line;
+        if (clean) {
+            line = text.mid(start, i - start);
+        } else {
+            line.reserve(i - start);
+            for (qsizetype k = start; k < i; ++k)
+                if (!dropped(p[k].unicode())) line.append(p[k]);
+        }
+        ++i; // the break
+        if (line.isEmpty()) continue;
+        out.lines.append(std::move(line));
+        if (out.lines.size() > MaxLines) {
+            out.tooLarge = true;
+            break;
+        }
     }
-    if (!line.isEmpty()) store();
     return out;
 }
 
 namespace {
 
-// The line with everything but digits, "," and "." blanked: the number rules
-// look at this copy, so "154.445MHz" and "154.445 MHz" read alike.
-QString numberCopy(const QString& line) {
-    QString copy = line;
-    for (QChar& ch : copy) {
-        const char16_t u = ch.unicode();
-        if ((u >= u'0' && u <= u'9') || u == u',' || u == u'.') continue;
-        ch = u' ';
-    }
-    return copy;
+// The number rules read the line as if everything but digits, "," and "."
+// were blanks, so "154.445MHz" and "154.445 MHz" read alike; blanks inside a
+// number are skipped, as the grids have always read numbers.
+bool isDigit(QChar ch) {
+    return ch >= u'0' && ch <= u'9';
 }
 
-bool hasFrequency(const QString& copy) {
-    const QStringList fields = copy.split(QLatin1Char(','));
-    for (int i = 1; i < fields.size(); ++i) {
-        if (!fields[i].contains(QLatin1Char('.'))) continue;
-        const double v = gridops::textValue(fields[i]);
-        if (v >= 25 && v < 1300) return true;
+// A field after the first that holds a "." and reads as 25 up to below 1300.
+bool hasFrequency(QStringView line) {
+    const qsizetype n = line.size();
+    qsizetype i = line.indexOf(u',');
+    while (i >= 0 && i < n) {
+        ++i; // past the comma
+        std::array<char, 64> buf{};
+        size_t len = 0;
+        bool point = false, stopped = false, digits = false, hasDot = false;
+        for (; i < n && line[i] != u','; ++i) {
+            const QChar ch = line[i];
+            if (ch == u'.') hasDot = true;
+            if (stopped) continue;
+            if (isDigit(ch)) {
+                if (len < buf.size() - 1) buf[len++] = char(ch.unicode());
+                digits = true;
+            } else if (ch == u'.') {
+                if (point) {
+                    stopped = true;
+                } else {
+                    point = true;
+                    if (len < buf.size() - 1) buf[len++] = '.';
+                }
+            }
+        }
+        if (hasDot && digits) {
+            const double v = std::strtod(buf.data(), nullptr);
+            if (v >= 25 && v < 1300) return true;
+        }
     }
     return false;
 }
 
 // Position of the first run of `count` digits in a row; -1 when none.
-int digitRun(const QString& copy, int count) {
+int digitRun(QStringView line, int count) {
     int run = 0;
-    for (int i = 0; i < copy.size(); ++i) {
-        const QChar ch = copy[i];
-        run = (ch >= u'0' && ch <= u'9') ? run + 1 : 0;
-        if (run == count) return i - count + 1;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        run = isDigit(line[i]) ? run + 1 : 0;
+        if (run == count) return int(i) - count + 1;
     }
     return -1;
 }
@@ -113,7 +143,7 @@ bool AcceptanceRules::accepts(const QString& line) const {
     if (dash && !line.contains(QLatin1Char('-'))) return false;
     if (string && !text.isEmpty() && !line.contains(text)) return false;
     if (!frequency && !digits && !sixteen) return true;
-    const QString copy = numberCopy(line);
+    const QStringView copy(line);
     if (frequency && !hasFrequency(copy)) return false;
     if (digits || sixteen) {
         const int n = std::clamp(digitCount, 2, 4);
@@ -130,7 +160,8 @@ bool AcceptanceRules::accepts(const QString& line) const {
 
 namespace {
 QString cleanField(QString field) {
-    field.removeIf([](QChar ch) { return ch == u'"' || ch.unicode() < 32; });
+    const auto unwanted = [](QChar ch) { return ch == u'"' || ch.unicode() < 32; };
+    if (std::any_of(field.cbegin(), field.cend(), unwanted)) field.removeIf(unwanted);
     return field;
 }
 } // namespace

@@ -70,6 +70,12 @@ void CsvMapper::loadRows(const std::vector<QStringList>& rows) {
     int cols = 1;
     for (const QStringList& r : rows)
         cols = std::max(cols, int(r.size()));
+    // A binary or damaged file can hold lines of thousands of commas; the grid
+    // would need millions of cells for them.
+    if (cols > MaxColumns) {
+        cols = MaxColumns;
+        ui_.message(TooManyFields);
+    }
     const gridops::RedrawOff off(grid_);
     // Cleared first: the old meanings and widths do not carry over.
     grid_.setCursor(0, 0);
@@ -81,7 +87,7 @@ void CsvMapper::loadRows(const std::vector<QStringList>& rows) {
         grid_.setText(0, c, meaningText(Meaning::Unknown));
     for (size_t i = 0; i < rows.size(); ++i) {
         const QStringList& fields = rows[i];
-        for (int c = 0; c < int(fields.size()); ++c)
+        for (int c = 0; c < std::min(int(fields.size()), cols); ++c)
             if (!fields[c].isEmpty()) grid_.replaceText(int(i) + 1, c + 1, QString(fields[c]));
     }
     grid_.numberRows();

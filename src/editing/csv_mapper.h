@@ -35,6 +35,10 @@ inline const QString OpenFilter =
     QStringLiteral("CSV Files|*.csv|Text Files|*.txt|MEM Files|*.mem|M96 Files|*.m96|ICOM PCR "
                    "files|*.mch|All Files|*.*");
 inline const QString SaveFilter = QStringLiteral("CSV Files|*.csv");
+// Fields beyond this many in a line are not taken.
+inline constexpr int MaxColumns = 256;
+inline const QString TooManyFields =
+    QStringLiteral("Lines with more than 256 fields were cut after their 256th field.");
 inline const QString SavedFirstLine = QStringLiteral("Lumarex,data,Vorel,The Netherlands");
 
 class CsvMapper {

@@ -86,6 +86,15 @@ TEST(CsvImportMapper, TooLargeFileKeepsTheLinesRead) {
     EXPECT_EQ(f.g.rows() - 1, MaxLines + 1);
 }
 
+TEST(CsvImportMapper, LinesOfThousandsOfFieldsAreCut) {
+    Fixture f;
+    f.mapper.loadText(QStringLiteral("1,154.4450,Tag\n") + QString(20000, QLatin1Char(',')) +
+                      QStringLiteral("\n"));
+    EXPECT_EQ(f.g.cols(), MaxColumns + 1);
+    EXPECT_EQ(f.g.text(1, 3), QStringLiteral("Tag"));
+    EXPECT_EQ(f.ui.lastMessage(), TooManyFields);
+}
+
 TEST(CsvImportMapper, NewFromClipboardAndColumns) {
     Fixture f;
     f.ui.clipboard = QStringLiteral("154.4450  Fire   FM\r\n460.1250 Police\r\n");
