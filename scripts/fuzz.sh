@@ -3,13 +3,13 @@
 # AddressSanitizer, UndefinedBehaviorSanitizer) and runs each one for the given
 # number of seconds (default 60), starting from the seeds in fuzz/corpus/.
 # New inputs go to build-fuzz/corpus/<target>/, findings to build-fuzz/findings/.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]      TARGET: bin rsf p96
+#   scripts/fuzz.sh [SECONDS] [TARGET...]      TARGET: bin rsf p96 csv
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(bin rsf p96)
+[ ${#targets[@]} -gt 0 ] || targets=(bin rsf p96 csv)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUVO_BUILD_FUZZ=ON -DUVO_BUILD_TESTS=OFF \

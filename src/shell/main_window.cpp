@@ -11,6 +11,7 @@
 #include "shell/column_sets.h"
 #include "shell/command_menus.h"
 #include "shell/command_table.h"
+#include "shell/csv_commands.h"
 #include "shell/customize_view_dialog.h"
 #include "shell/edit_commands.h"
 #include "shell/frequency_page.h"
@@ -289,6 +290,7 @@ void MainWindow::registerCommands() {
     registerHelpCommands(t, *ui_, this, programFolder, open);
     registerToolCommandsB(t, *this);
     registerToolCommandsA(t, *this);
+    registerCsvCommands(t, *this);
 }
 
 // --- start-up and exit ---

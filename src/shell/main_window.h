@@ -71,6 +71,8 @@ class MainWindow : public QMainWindow {
     [[nodiscard]] Interaction& interaction() { return *ui_; }
     [[nodiscard]] DocumentHistory& history() { return session_->history(); }
     [[nodiscard]] CommandTable& commands() { return *table_; }
+    // The settings store in use; null when the window keeps no settings.
+    [[nodiscard]] SettingsStore* settingsStore() const { return store_.get(); }
 
     // Runs the command of a menu item as a click on it would (menu = the menu
     // bar title without "&", e.g. "File"). Returns false when no such menu.
@@ -97,8 +99,6 @@ class MainWindow : public QMainWindow {
     [[nodiscard]] DocumentFiles& files() { return session_->files(); }
     [[nodiscard]] bool dtsModel() const { return session_->dts96Model(); }
     void setDtsModel(bool on) { session_->setDts96Model(on); }
-    // The settings store the window reads and writes; null when it uses none.
-    [[nodiscard]] SettingsStore* settingsStore() const { return store_.get(); }
     [[nodiscard]] QString option(OptionSlot slot) const { return session_->option(slot); }
     void setOption(OptionSlot slot, const QString& value) { session_->setOption(slot, value); }
 

@@ -128,7 +128,7 @@ TEST_F(MainWindowTest, EditItemsWithoutHandlerShowTheirMenuIndex) {
 }
 
 TEST_F(MainWindowTest, LaterItemsSayTheyAreNotYetSupported) {
-    const QStringList planned{"Import CSV", "Export CSV", "Create HTML", "Print"};
+    const QStringList planned{"Export CSV", "Create HTML", "Print"};
     for (const QString& c : planned) {
         ui.clear();
         w.runCommand(QStringLiteral("File"), c);
