@@ -4,7 +4,6 @@
 #include "link/download_framer.h"
 
 #include <QPointer>
-#include <qcoro/qcorosignal.h>
 
 namespace uvo::link {
 
@@ -36,17 +35,33 @@ QByteArray uploadStartCommand(ImageModel model) {
 
 Transfer::Transfer(SerialPort& port, LinkClock& clock, QObject* parent)
     : QObject(parent), port_(port), clock_(clock) {
-    connect(&port_, &SerialPort::readyRead, this, &Transfer::woke);
-    connect(&port_, &SerialPort::bytesWritten, this, &Transfer::woke);
+    connect(&port_, &SerialPort::readyRead, this, &Transfer::nudge);
+    connect(&port_, &SerialPort::bytesWritten, this, &Transfer::nudge);
     connect(&port_, &SerialPort::failed, this, [this] {
         failed_ = true;
-        emit woke();
+        nudge();
     });
 }
 
 void Transfer::stop() {
     stopped_ = true;
-    emit woke();
+    nudge();
+}
+
+// Suspends the transfer until nudge(). (An awaited signal would not do: two
+// emissions before the resumption would resume the coroutine twice.)
+struct Transfer::Nudged {
+    Transfer* t;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { t->waiting_ = h; }
+    void await_resume() const noexcept {}
+};
+
+void Transfer::nudge() {
+    if (!waiting_) return;
+    const std::coroutine_handle<> h = std::exchange(waiting_, {});
+    QMetaObject::invokeMethod(
+        this, [h] { h.resume(); }, Qt::QueuedConnection);
 }
 
 void Transfer::begin() {
@@ -59,8 +74,8 @@ QCoro::Task<> Transfer::wake(qint64 deadline) {
     // Deleting the context cancels the clock's call; later, since the call
     // itself may be what woke us.
     auto* timer = new QObject(this);
-    if (deadline >= 0) clock_.callAt(deadline, timer, [this] { emit woke(); });
-    co_await qCoro(this, &Transfer::woke);
+    if (deadline >= 0) clock_.callAt(deadline, timer, [this] { nudge(); });
+    co_await Nudged{this};
     timer->deleteLater();
 }
 
@@ -143,7 +158,15 @@ QCoro::Task<TransferResult> Transfer::download(TransferOptions o) {
                                  .arg(got)
                                  .arg(expected)
                                  .arg(port_.errorText()));
-        const qint64 deadline = lastByteAt < 0 ? -1 : lastByteAt + SilenceLimitMs;
+        const qint64 requestedAt = start + 1000;
+        if (lastByteAt < 0 && o.firstByteLimitMs >= 0 &&
+            clock_.now() >= requestedAt + o.firstByteLimitMs)
+            co_return finish(TransferOutcome::Failed,
+                             QStringLiteral("The scanner did not answer: no byte arrived in %1 s.")
+                                 .arg(o.firstByteLimitMs / 1000));
+        const qint64 deadline = lastByteAt >= 0           ? lastByteAt + SilenceLimitMs
+                                : o.firstByteLimitMs >= 0 ? requestedAt + o.firstByteLimitMs
+                                                          : -1;
         if (deadline >= 0 && clock_.now() >= deadline) {
             // Enough bytes but not every line: records were lost in the stream.
             if (got >= expected) break;

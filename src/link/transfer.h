@@ -21,6 +21,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <coroutine>
 #include <qcoro/qcorotask.h>
 
 namespace uvo::link {
@@ -43,6 +44,9 @@ struct TransferOptions {
     // Line control of a DTS-96 download (the hidden "DTR"/"RTS" boxes).
     bool dtr = true;
     bool rts = false;
+    // How long a download waits for the scanner's first byte; -1 = until
+    // stopped (the window, where the user presses Stop).
+    qint64 firstByteLimitMs = -1;
     // Where backups go; empty = none.
     QString backupFolder;
 };
@@ -83,8 +87,6 @@ class Transfer : public QObject {
   Q_SIGNALS:
     void progress(const uvo::link::TransferProgress& p);
     void status(const QString& text);
-    // Internal: something a waiting transfer may care about happened.
-    void woke();
 
   private:
     // Returns when `deadline` has passed, data arrived, the port failed or
@@ -93,12 +95,17 @@ class Transfer : public QObject {
     // Waits until `deadline` unless Stop comes first; false when stopped.
     QCoro::Task<bool> sleepUntil(qint64 deadline);
     void begin();
+    // Something a waiting transfer may care about happened: resume it (once,
+    // from the event loop, however many things happened meanwhile).
+    void nudge();
+    struct Nudged;
 
     SerialPort& port_;
     LinkClock& clock_;
     bool stopped_ = false;
     bool failed_ = false;
     bool running_ = false;
+    std::coroutine_handle<> waiting_;
 };
 
 } // namespace uvo::link
