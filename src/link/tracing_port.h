@@ -5,17 +5,12 @@
 // this file.
 
 #include "link/link_clock.h"
+#include "link/link_settings.h"
 #include "link/serial_port.h"
-#include "settings/settings_store.h"
 
 #include <QFile>
 
 namespace uvo::link {
-
-namespace setting {
-// The trace file; empty = no trace.
-constexpr SettingKey serialtrace{"com", "serialtrace", "x"};
-} // namespace setting
 
 class TracingPort final : public SerialPort {
     Q_OBJECT

@@ -236,6 +236,7 @@ QCoro::Task<TransferResult> Transfer::upload(LineData lines, TransferOptions o) 
     if (!co_await sleepUntil(start + 1500))
         co_return finish(TransferOutcome::Stopped, stoppedText());
 
+    emit status(QStringLiteral("Sending, please wait"));
     const qint64 pace = o.turboload ? TurboPaceMs : SlowPaceMs;
     const qint64 first = clock_.now();
     const qint64 total = qint64(lineCount) * records::RecordLength;
