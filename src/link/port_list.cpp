@@ -6,7 +6,6 @@
 #include <QSerialPortInfo>
 #include <algorithm>
 #include <grp.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace uvo::link {
@@ -14,13 +13,15 @@ namespace uvo::link {
 namespace {
 
 QString permissions(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
-    const char* rwx = "rwxrwxrwx";
-    QString mode = S_ISCHR(st.st_mode) ? QStringLiteral("c") : QStringLiteral("-");
-    for (int i = 0; i < 9; ++i)
-        mode += (st.st_mode & (0400 >> i)) ? QLatin1Char(rwx[i]) : QLatin1Char('-');
     const QFileInfo fi(path);
+    if (!fi.exists()) return {};
+    const QFile::Permission bits[] = {QFile::ReadOwner, QFile::WriteOwner, QFile::ExeOwner,
+                                      QFile::ReadGroup, QFile::WriteGroup, QFile::ExeGroup,
+                                      QFile::ReadOther, QFile::WriteOther, QFile::ExeOther};
+    const char* rwx = "rwxrwxrwx";
+    QString mode = fi.isFile() || fi.isDir() ? QStringLiteral("-") : QStringLiteral("c");
+    for (int i = 0; i < 9; ++i)
+        mode += fi.permissions().testFlag(bits[i]) ? QLatin1Char(rwx[i]) : QLatin1Char('-');
     return mode + QLatin1Char(' ') + fi.owner() + QLatin1Char(':') + fi.group();
 }
 

@@ -240,9 +240,13 @@ QCoro::Task<TransferResult> Transfer::upload(LineData lines, TransferOptions o) 
     const qint64 pace = o.turboload ? TurboPaceMs : SlowPaceMs;
     const qint64 first = clock_.now();
     const qint64 total = qint64(lineCount) * records::RecordLength;
+    qint64 last = first - pace;
     for (int i = 0; i < lineCount; ++i) {
-        if (!co_await sleepUntil(first + i * pace))
+        // On the grid, unless the last record left late: the scanner needs
+        // the full pace between two records.
+        if (!co_await sleepUntil(qMax(first + i * pace, last + pace)))
             co_return finish(TransferOutcome::Stopped, stoppedText());
+        last = clock_.now();
         if (failed_ || !port_.write(records::buildRecord(lines.line[i], o.key)))
             co_return finish(TransferOutcome::Failed, writeErrorText());
         result.recordsSent = i + 1;

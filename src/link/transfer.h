@@ -9,8 +9,8 @@
 // is checked; a single failed line refuses the whole download.
 //
 // Upload: open, 1.0 s, the model's start command, 0.5 s, then record i at
-// start + i × pace (0.05 s with "Turboload", else 0.2 s), so a late timer
-// does not push back every later record.
+// start + i × pace (0.05 s with "Turboload", else 0.2 s), so timer delays do
+// not add up; a record that left late still keeps the full pace to the next.
 
 #include "document/image_codec.h"
 #include "document/line_data.h"
@@ -22,7 +22,7 @@
 #include <QObject>
 #include <QString>
 #include <coroutine>
-#include <qcoro/qcorotask.h>
+#include <QCoroTask>
 
 namespace uvo::link {
 

@@ -7,7 +7,7 @@
 #include "link/transfer.h"
 
 #include <QTemporaryDir>
-#include <qcoro/qcorotask.h>
+#include <QCoroTask>
 
 namespace uvo::link::test {
 

@@ -183,6 +183,20 @@ TEST(Upload, RecordsLeaveOnAFixedGridAndArriveIntact) {
     }
 }
 
+TEST(Upload, ARecordThatLeftLateKeepsTheFullPaceToTheNext) {
+    Bench b;
+    QObject::connect(&b.transfer, &Transfer::progress, [&](const TransferProgress& p) {
+        if (p.lines == 11) b.clock.advance(80); // record 11 leaves 30 ms late
+    });
+    ASSERT_TRUE(b.upload(sampleImage(ImageModel::Pro96), ImageModel::Pro96).ok());
+    const auto at = [&](int record) { return b.port.writes[record + 1].at; };
+    EXPECT_EQ(at(10), 1500 + 10 * 50);
+    EXPECT_EQ(at(11), at(10) + 80);
+    EXPECT_EQ(at(12), at(11) + 50); // not 20 ms after its late neighbour
+    for (int i = 1; i < 511; ++i)
+        ASSERT_GE(at(i) - at(i - 1), 50) << i;
+}
+
 TEST(Upload, StopOrAPulledCableIsNeverReportedAsComplete) {
     {
         Bench b;

@@ -22,7 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <qcoro/qcorotask.h>
+#include <QCoroTask>
 
 namespace uvo::link {
 
