@@ -246,9 +246,9 @@ QCoro::Task<TransferResult> Transfer::upload(LineData lines, TransferOptions o) 
         // the full pace between two records.
         if (!co_await sleepUntil(qMax(first + i * pace, last + pace)))
             co_return finish(TransferOutcome::Stopped, stoppedText());
-        last = clock_.now();
         if (failed_ || !port_.write(records::buildRecord(lines.line[i], o.key)))
             co_return finish(TransferOutcome::Failed, writeErrorText());
+        last = clock_.now(); // when the record went out, however late
         result.recordsSent = i + 1;
         TransferProgress p;
         p.bytes = qint64(i + 1) * records::RecordLength;
