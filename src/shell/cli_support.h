@@ -37,5 +37,6 @@ bool loadDocument(DocumentFiles& files, ScriptedInteraction& ui, const QString& 
 // The subcommands of each area.
 [[nodiscard]] std::vector<Subcommand> fileSubcommands();
 [[nodiscard]] std::vector<Subcommand> checkSubcommands();
+[[nodiscard]] std::vector<Subcommand> linkSubcommands();
 
 } // namespace uvo::cli

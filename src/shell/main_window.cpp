@@ -17,12 +17,13 @@
 #include "shell/frequency_page.h"
 #include "shell/grid_view_set.h"
 #include "shell/help_commands.h"
-#include "shell/tool_commands_a.h"
+#include "shell/link_commands.h"
 #include "shell/menu_layout.h"
 #include "shell/settings_panel.h"
 #include "shell/settings_panel_limits.h"
 #include "shell/settings_panel_search.h"
 #include "shell/talkgroup_page.h"
+#include "shell/tool_commands_a.h"
 #include "shell/tool_commands_b.h"
 #include "shell/trunk_panel.h"
 #include "shell/window_settings.h"
@@ -291,6 +292,7 @@ void MainWindow::registerCommands() {
     registerToolCommandsB(t, *this);
     registerToolCommandsA(t, *this);
     registerCsvCommands(t, *this);
+    registerLinkCommands(t, *this);
 }
 
 // --- start-up and exit ---
