@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
 
@@ -51,6 +52,11 @@ int main(int argc, char** argv) {
         args.removeLast();
     }
     if (uvo::cli::wantsCli(args)) {
+        if (uvo::cli::needsGui(args)) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication app(argc, argv);
+            return uvo::cli::run(args);
+        }
         QCoreApplication app(argc, argv);
         return uvo::cli::run(args);
     }

@@ -36,5 +36,8 @@ bool loadDocument(DocumentFiles& files, ScriptedInteraction& ui, const QString& 
 
 // The subcommands of each area.
 [[nodiscard]] std::vector<Subcommand> fileSubcommands();
+[[nodiscard]] std::vector<Subcommand> exportSubcommands();
+// Subcommands that paint text (fonts need a GUI application, not a display).
+[[nodiscard]] QStringList paintingSubcommands();
 
 } // namespace uvo::cli
