@@ -54,6 +54,11 @@ int main(int argc, char** argv) {
     if (uvo::cli::wantsCli(args)) {
         if (uvo::cli::needsGui(args)) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
+            // Qt's notes about the missing desktop session are no output of the command.
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+                if (type == QtCriticalMsg || type == QtFatalMsg)
+                    std::fprintf(stderr, "%s\n", qPrintable(m));
+            });
             QGuiApplication app(argc, argv);
             return uvo::cli::run(args);
         }

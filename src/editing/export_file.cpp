@@ -1,11 +1,17 @@
 #include "editing/export_file.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 namespace uvo {
 
 namespace {
+constexpr QFileDevice::Permissions NewFilePermissions =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+
 ExportFileResult success() {
     ExportFileResult r;
     r.ok = true;
@@ -29,9 +35,32 @@ ExportFileResult writeExportFile(const QString& path, const QByteArray& bytes, E
         if (f.write(bytes) != bytes.size() || !f.flush()) return failure(f);
         return success();
     }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return failure(f);
-    if (f.write(bytes) != bytes.size() || !f.commit()) return failure(f);
+    // A temporary file beside the target, renamed over it once complete.
+    // Unlike QSaveFile this does not wait for the disk (fsync): an export
+    // can be made again, and the wait alone took longer than the export.
+    const QFileInfo target(path);
+    if (target.isDir()) {
+        ExportFileResult r;
+        r.code = int(QFileDevice::OpenError);
+        r.error = QStringLiteral("Filename refers to a directory");
+        return r;
+    }
+    QTemporaryFile f(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                     QStringLiteral(".XXXXXX"));
+    if (!f.open()) return failure(f);
+    if (f.write(bytes) != bytes.size() || !f.flush()) return failure(f);
+    f.setPermissions(target.exists() ? QFile::permissions(path) : NewFilePermissions);
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(f.fileName()).toStdString(),
+                            QFile::encodeName(path).toStdString(), ec);
+    if (ec) {
+        ExportFileResult r;
+        r.code = ec.value();
+        r.accessDenied = ec == std::errc::permission_denied;
+        r.error = QString::fromStdString(ec.message());
+        return r;
+    }
+    f.setAutoRemove(false);
     return success();
 }
 
