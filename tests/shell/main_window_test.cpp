@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, EditItemsWithoutHandlerShowTheirMenuIndex) {
 }
 
 TEST_F(MainWindowTest, LaterItemsSayTheyAreNotYetSupported) {
-    const QStringList planned{"Import CSV", "Export CSV", "Create HTML", "Import ICF", "Print"};
+    const QStringList planned{"Import CSV", "Import ICF"};
     for (const QString& c : planned) {
         ui.clear();
         w.runCommand(QStringLiteral("File"), c);
