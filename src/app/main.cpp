@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
 
@@ -52,6 +53,16 @@ int main(int argc, char** argv) {
         args.removeLast();
     }
     if (uvo::cli::wantsCli(args)) {
+        if (uvo::cli::needsGui(args)) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            // Qt's notes about the missing desktop session are no output of the command.
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& m) {
+                if (type == QtCriticalMsg || type == QtFatalMsg)
+                    std::fprintf(stderr, "%s\n", qPrintable(m));
+            });
+            QGuiApplication app(argc, argv);
+            return uvo::cli::run(args);
+        }
         QCoreApplication app(argc, argv);
         return uvo::cli::run(args);
     }

@@ -42,7 +42,7 @@ namespace {
 
 std::vector<Subcommand> allSubcommands() {
     std::vector<Subcommand> all;
-    for (auto area : {&fileSubcommands, &checkSubcommands, &linkSubcommands})
+    for (auto area : {&fileSubcommands, &checkSubcommands, &linkSubcommands, &exportSubcommands})
         for (const Subcommand& c : area())
             all.push_back(c);
     return all;
@@ -70,6 +70,10 @@ int usage() {
 
 bool wantsCli(const QStringList& args) {
     return args.size() > 1;
+}
+
+bool needsGui(const QStringList& args) {
+    return paintingSubcommands().contains(args.value(1));
 }
 
 int run(const QStringList& args) {

@@ -38,5 +38,8 @@ bool loadDocument(DocumentFiles& files, ScriptedInteraction& ui, const QString& 
 [[nodiscard]] std::vector<Subcommand> fileSubcommands();
 [[nodiscard]] std::vector<Subcommand> checkSubcommands();
 [[nodiscard]] std::vector<Subcommand> linkSubcommands();
+[[nodiscard]] std::vector<Subcommand> exportSubcommands();
+// Subcommands that paint text (fonts need a GUI application, not a display).
+[[nodiscard]] QStringList paintingSubcommands();
 
 } // namespace uvo::cli

@@ -17,6 +17,7 @@
 #include "shell/frequency_page.h"
 #include "shell/grid_view_set.h"
 #include "shell/help_commands.h"
+#include "shell/interchange_commands.h"
 #include "shell/link_commands.h"
 #include "shell/menu_layout.h"
 #include "shell/settings_panel.h"
@@ -293,6 +294,7 @@ void MainWindow::registerCommands() {
     registerToolCommandsA(t, *this);
     registerCsvCommands(t, *this);
     registerLinkCommands(t, *this);
+    registerInterchangeCommands(t, *this);
 }
 
 // --- start-up and exit ---

@@ -127,16 +127,13 @@ TEST_F(MainWindowTest, EditItemsWithoutHandlerShowTheirMenuIndex) {
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("%1 not defined").arg(index));
 }
 
-TEST_F(MainWindowTest, LaterItemsSayTheyAreNotYetSupported) {
-    const QStringList planned{"Export CSV", "Create HTML", "Print"};
-    for (const QString& c : planned) {
+TEST_F(MainWindowTest, ItemsWithoutDataInThisEditionSayTheyAreNotYetSupported) {
+    for (const char* c : {"WX / FIPS", "Default Data", "Priority", "ScanLists"}) {
         ui.clear();
-        w.runCommand(QStringLiteral("File"), c);
-        EXPECT_EQ(ui.lastMessage(), QStringLiteral("This option is not yet supported in UVO96"));
+        w.runCommand(QStringLiteral("Setup"), QString::fromLatin1(c));
+        EXPECT_EQ(ui.lastMessage(), QStringLiteral("This option is not yet supported in UVO96"))
+            << c;
     }
-    ui.clear();
-    w.runCommand(QStringLiteral("Setup"), QStringLiteral("WX / FIPS"));
-    EXPECT_EQ(ui.lastMessage(), QStringLiteral("This option is not yet supported in UVO96"));
 }
 
 TEST_F(MainWindowTest, MenusCarryTheExactCaptions) {
