@@ -54,14 +54,20 @@ int usage() {
         "Without arguments the editor window opens; with one existing FILE it opens\n"
         "that file in the window.\n"
         "Commands:\n");
-    for (const Subcommand& c : allSubcommands()) {
-        const QString head =
-            QStringLiteral("  %1 %2").arg(QLatin1String(c.name), QLatin1String(c.arguments));
-        text += head.leftJustified(19) + QLatin1Char(' ') + QLatin1String(c.summary) +
-                QLatin1Char('\n');
-    }
-    text += QStringLiteral("  --version         print the program name and version\n"
-                           "Run 'uvo96 COMMAND --help' for the options of a command.");
+    // Summaries line up after the longest "name arguments".
+    QList<QPair<QString, QString>> rows;
+    for (const Subcommand& c : allSubcommands())
+        rows.append(
+            {QStringLiteral("  %1 %2").arg(QLatin1String(c.name), QLatin1String(c.arguments)),
+             QLatin1String(c.summary)});
+    rows.append(
+        {QStringLiteral("  --version"), QStringLiteral("print the program name and version")});
+    qsizetype width = 0;
+    for (const auto& [head, summary] : rows)
+        width = std::max(width, head.size());
+    for (const auto& [head, summary] : rows)
+        text += head.leftJustified(width + 2) + summary + QLatin1Char('\n');
+    text += QStringLiteral("Run 'uvo96 COMMAND --help' for the options of a command.");
     out(text);
     return 0;
 }
