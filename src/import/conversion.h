@@ -35,7 +35,8 @@ struct ImportOptions {
     bool ccAlternate = false;
     bool pro96 = false;
     bool ccAll = false;
-    int alphaTagLength = 16; // the document sets none for this import
+    // The scanner keeps 12 characters; longer tags would be cut when saved.
+    int alphaTagLength = 12;
     int modelNumber = 96;
     bool modelHasAm = true;
 };

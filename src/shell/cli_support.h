@@ -36,5 +36,6 @@ bool loadDocument(DocumentFiles& files, ScriptedInteraction& ui, const QString& 
 
 // The subcommands of each area.
 [[nodiscard]] std::vector<Subcommand> fileSubcommands();
+[[nodiscard]] std::vector<Subcommand> importSubcommands();
 
 } // namespace uvo::cli
