@@ -88,7 +88,8 @@ TEST(Client, LogInAndWalkTheDatabase) {
     const auto mot = QCoro::waitFor(f.db.getSystem(fixture::Motorola));
     EXPECT_EQ(mot->cats[2].tgCname, QStringLiteral("All"));
     size_t tgs = 0;
-    for (const auto& c : mot->talkgroups) tgs += c.size();
+    for (const auto& c : mot->talkgroups)
+        tgs += c.size();
     EXPECT_EQ(tgs, 170u);
     EXPECT_TRUE(f.ui.messages.empty());
 }
@@ -185,7 +186,8 @@ TEST(Client, TimeOutAndCancel) {
     SoapClient client(ui);
     QTemporaryDir dir;
     client.settings().dataFolder = dir.path();
-    client.settings().endpoint = QStringLiteral("http://127.0.0.1:%1/soap2/").arg(silent.serverPort());
+    client.settings().endpoint =
+        QStringLiteral("http://127.0.0.1:%1/soap2/").arg(silent.serverPort());
     client.settings().timeoutMs = 300;
     QElapsedTimer clock;
     clock.start();
@@ -228,12 +230,14 @@ TEST(Keyring, RoundTripWhenAvailableAndFastFailureWithout) {
     clock.start();
     if (!keyringAvailable()) {
         EXPECT_FALSE(QCoro::waitFor(readPassword(QStringLiteral("uvo-tester"))));
-        EXPECT_FALSE(QCoro::waitFor(writePassword(QStringLiteral("uvo-tester"), QStringLiteral("x"))));
+        EXPECT_FALSE(
+            QCoro::waitFor(writePassword(QStringLiteral("uvo-tester"), QStringLiteral("x"))));
         EXPECT_LT(clock.elapsed(), 2000);
         GTEST_SKIP() << "no keyring on the session bus";
     }
     const QString user = QStringLiteral("uvo-keyring-test");
     ASSERT_TRUE(QCoro::waitFor(writePassword(user, QStringLiteral("Kr-Secret-1"))));
-    EXPECT_EQ(QCoro::waitFor(readPassword(user)).value_or(QString()), QStringLiteral("Kr-Secret-1"));
+    EXPECT_EQ(QCoro::waitFor(readPassword(user)).value_or(QString()),
+              QStringLiteral("Kr-Secret-1"));
     EXPECT_TRUE(QCoro::waitFor(deletePassword(user)));
 }
