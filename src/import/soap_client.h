@@ -77,6 +77,8 @@ class SoapClient : public QObject {
     [[nodiscard]] ClientSettings& settings() { return settings_; }
     [[nodiscard]] const ServiceDescription& description() const { return wsdl_; }
     [[nodiscard]] bool initialised() const { return !wsdl_.empty(); }
+    // Drops the description (the endpoint changed); the next log-in fetches it again.
+    void forget() { wsdl_ = {}; }
     // The last description or reply text received (the XML tools show it).
     [[nodiscard]] const QByteArray& lastAnswer() const { return lastAnswer_; }
     [[nodiscard]] QString descriptionCopyPath() const;

@@ -15,6 +15,7 @@
 #include "shell/frequency_page.h"
 #include "shell/grid_view_set.h"
 #include "shell/help_commands.h"
+#include "shell/import_commands.h"
 #include "shell/menu_layout.h"
 #include "shell/settings_panel.h"
 #include "shell/settings_panel_limits.h"
@@ -266,6 +267,7 @@ void MainWindow::registerCommands() {
 
     editCommands_->registerOn(t);
     registerHelpCommands(t, *ui_, this);
+    registerImportCommands(t, *this);
 }
 
 // --- start-up and exit ---
