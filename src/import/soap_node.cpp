@@ -7,7 +7,6 @@ namespace uvo::rr {
 namespace {
 
 constexpr int MaxDepth = 64; // the service nests six levels; anything deeper is not a reply
-const QString XsiNs = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 
 QString localType(QStringView qualified) {
     const qsizetype colon = qualified.indexOf(u':');
@@ -20,13 +19,15 @@ bool readElement(QXmlStreamReader& xml, SoapNode& node, int depth) {
         xml.raiseError(QStringLiteral("elements nested too deeply"));
         return false;
     }
-    node.name = xml.name().toString();
+    // Namespace processing is off (it costs a third of the time on large
+    // replies): names come qualified and lose their prefix here.
+    node.name = localType(xml.name());
     const QXmlStreamAttributes attrs = xml.attributes();
     for (const QXmlStreamAttribute& a : attrs) {
-        if (a.name() == QLatin1String("type") &&
-            (a.namespaceUri() == XsiNs || a.prefix() == QLatin1String("xsi")))
+        const QStringView name = a.qualifiedName();
+        if (name == QLatin1String("xsi:type"))
             node.type = localType(a.value());
-        else if (a.name() == QLatin1String("nil"))
+        else if (name == QLatin1String("xsi:nil"))
             node.nil = a.value() == QLatin1String("true") || a.value() == QLatin1String("1");
     }
     while (!xml.atEnd()) {
@@ -36,7 +37,10 @@ bool readElement(QXmlStreamReader& xml, SoapNode& node, int depth) {
             if (!readElement(xml, node.children.back(), depth + 1)) return false;
             break;
         case QXmlStreamReader::Characters:
-            node.text += xml.text();
+            if (node.text.isEmpty())
+                node.text = xml.text().toString();
+            else
+                node.text += xml.text();
             break;
         case QXmlStreamReader::EndElement:
             return true;
@@ -90,6 +94,7 @@ SoapEnvelope readEnvelope(QByteArrayView data) {
         return env;
     }
     QXmlStreamReader xml(QByteArray::fromRawData(data.data(), data.size()));
+    xml.setNamespaceProcessing(false);
     SoapNode root;
     bool haveRoot = false;
     while (!xml.atEnd()) {
@@ -107,12 +112,15 @@ SoapEnvelope readEnvelope(QByteArrayView data) {
         env.error = QStringLiteral("not a SOAP envelope");
         return env;
     }
-    const SoapNode* body = root.child(u"Body");
+    SoapNode* body = nullptr;
+    for (SoapNode& c : root.children)
+        if (c.name == QLatin1String("Body")) body = &c;
     if (!body || body->children.empty()) {
         env.error = QStringLiteral("SOAP envelope without a body");
         return env;
     }
-    env.method = body->children.front();
+    // Moved, not copied: a large reply is a tree of tens of thousands of nodes.
+    env.method = std::move(body->children.front());
     if (env.method.name == QLatin1String("Fault"))
         env.fault = SoapFault{env.method.str(u"faultcode"), env.method.str(u"faultstring")};
     env.ok = true;
