@@ -5,8 +5,8 @@
 #include "import/records.h"
 #include "import/soap_client.h"
 
+#include <QCoroTask>
 #include <optional>
-#include <qcoro/qcorotask.h>
 
 namespace uvo::rr {
 

@@ -2,10 +2,10 @@
 
 #include "settings/settings_store.h"
 
+#include <QCoroSignal>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <qcoro/qcorosignal.h>
-#include <qt6keychain/keychain.h>
+#include <keychain.h>
 
 namespace uvo::rr {
 

@@ -3,9 +3,9 @@
 // settings. Without a keyring on the session bus every call fails at once
 // instead of waiting for a daemon that will not come.
 
+#include <QCoroTask>
 #include <QString>
 #include <optional>
-#include <qcoro/qcorotask.h>
 
 namespace uvo {
 class SettingsStore;

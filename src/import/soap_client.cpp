@@ -3,6 +3,7 @@
 #include "document/interaction.h"
 
 #include <QAuthenticator>
+#include <QCoroNetworkReply>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
-#include <qcoro/qcoronetworkreply.h>
 
 namespace uvo::rr {
 

@@ -13,11 +13,11 @@
 #include "import/service_description.h"
 #include "import/soap_node.h"
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QUrl>
-#include <qcoro/qcorotask.h>
 
 class QNetworkAccessManager;
 class QNetworkReply;

@@ -9,12 +9,12 @@
 #include "shell/cli_support.h"
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QFile>
 #include <QSet>
 #include <QTextStream>
 #include <QUrl>
 #include <cstdio>
-#include <qcoro/qcorotask.h>
 
 namespace uvo::cli {
 

@@ -7,6 +7,7 @@
 #include "import/password_store.h"
 #include "import/soap_client.h"
 
+#include <QCoroTask>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <qcoro/qcorotask.h>
 
 using namespace uvo;
 using namespace uvo::rr;

@@ -8,9 +8,9 @@
 #include "import/conversion.h"
 #include "import/database.h"
 
+#include <QCoroTask>
 #include <QDialog>
 #include <memory>
-#include <qcoro/qcorotask.h>
 
 class QCheckBox;
 class QComboBox;
