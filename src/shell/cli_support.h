@@ -41,5 +41,6 @@ bool loadDocument(DocumentFiles& files, ScriptedInteraction& ui, const QString& 
 [[nodiscard]] std::vector<Subcommand> exportSubcommands();
 // Subcommands that paint text (fonts need a GUI application, not a display).
 [[nodiscard]] QStringList paintingSubcommands();
+[[nodiscard]] std::vector<Subcommand> importSubcommands();
 
 } // namespace uvo::cli

@@ -17,6 +17,7 @@
 #include "shell/frequency_page.h"
 #include "shell/grid_view_set.h"
 #include "shell/help_commands.h"
+#include "shell/import_commands.h"
 #include "shell/interchange_commands.h"
 #include "shell/link_commands.h"
 #include "shell/menu_layout.h"
@@ -295,6 +296,7 @@ void MainWindow::registerCommands() {
     registerCsvCommands(t, *this);
     registerLinkCommands(t, *this);
     registerInterchangeCommands(t, *this);
+    registerImportCommands(t, *this);
 }
 
 // --- start-up and exit ---

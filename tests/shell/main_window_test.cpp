@@ -176,8 +176,16 @@ TEST_F(MainWindowTest, ToolbarKeysCallTheMenuCommands) {
     press("CopyLine");
     EXPECT_TRUE(ui.clipboard.startsWith("155.1000\tTag 2"));
     ui.clear();
+    // "RR" opens the import browser (modal); close it as soon as it shows.
+    QString opened;
+    QTimer::singleShot(50, [&opened] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            opened = m->objectName();
+            m->close();
+        }
+    });
     press("RR");
-    EXPECT_EQ(ui.lastMessage(), QStringLiteral("This option is not yet supported in UVO96"));
+    EXPECT_EQ(opened, QStringLiteral("frm_import"));
     press("Trunk");
     EXPECT_EQ(w.currentView(), View::TalkGroups);
 }
