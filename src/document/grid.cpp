@@ -313,6 +313,13 @@ QVariant Grid::data(const QModelIndex& index, int role) const {
         const QColor& bg = background_[at(r, c)];
         return bg.isValid() ? QVariant(bg) : QVariant();
     }
+    case Qt::ForegroundRole: {
+        // Text on a coloured cell stays readable whatever the theme: dark on
+        // light colours (banding, find hits), light on dark ones.
+        const QColor& bg = background_[at(r, c)];
+        if (!bg.isValid()) return {};
+        return bg.lightness() >= 128 ? QColor(0x10, 0x10, 0x10) : QColor(0xF0, 0xF0, 0xF0);
+    }
     default:
         return {};
     }

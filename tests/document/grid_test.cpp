@@ -1,6 +1,7 @@
 #include "document/grid.h"
 #include "document/scanner_document.h"
 
+#include <QColor>
 #include <gtest/gtest.h>
 
 using namespace uvo;
@@ -47,4 +48,16 @@ TEST(ScannerDocument, NewDocumentHasNamedBanksAndPlanTwo) {
     }
     doc.convgrid(2)->setText(4, 1, "154.4450");
     EXPECT_TRUE(doc.modified());
+}
+
+TEST(Grid, TextOnAColouredCellIsReadableOnLightAndDarkColours) {
+    Grid g(3, 3);
+    const auto text = [&](int r) {
+        return g.data(g.index(r - 1, 0), Qt::ForegroundRole).value<QColor>();
+    };
+    EXPECT_FALSE(g.data(g.index(0, 0), Qt::ForegroundRole).isValid()); // the view's own
+    g.setCellBackground(1, 1, QColor(0x00, 0xFF, 0xFF)); // a find hit
+    g.setCellBackground(2, 1, QColor(0x22, 0x28, 0x33)); // banding in a dark theme
+    EXPECT_LT(text(1).lightness(), 64);
+    EXPECT_GT(text(2).lightness(), 192);
 }
