@@ -247,9 +247,10 @@ QCoro::Task<TransferResult> Transfer::readProductId(TransferOptions o) {
         co_return end(r, TransferOutcome::Stopped, stoppedText());
     emit prompt(QStringLiteral("click ok and then on scanner press up , 1"));
     const qint64 deadline = clock_.now() + ProductIdWaitMs;
-    while (r.reply.size() <= 20 && !stopped_ && !failed_ && clock_.now() < deadline) {
-        co_await wake(deadline);
+    while (true) {
         r.reply += port_.readAll();
+        if (r.reply.size() > 20 || stopped_ || failed_ || clock_.now() >= deadline) break;
+        co_await wake(deadline);
     }
     if (stopped_) co_return end(r, TransferOutcome::Stopped, stoppedText());
     co_return end(r, TransferOutcome::Done, vfolder::replyText(r.reply.left(10)));
