@@ -42,7 +42,7 @@ namespace {
 
 std::vector<Subcommand> allSubcommands() {
     std::vector<Subcommand> all;
-    for (auto area : {&fileSubcommands, &checkSubcommands, &linkSubcommands})
+    for (auto area : {&fileSubcommands, &checkSubcommands, &linkSubcommands, &vfolderSubcommands})
         for (const Subcommand& c : area())
             all.push_back(c);
     return all;

@@ -38,5 +38,6 @@ bool loadDocument(DocumentFiles& files, ScriptedInteraction& ui, const QString& 
 [[nodiscard]] std::vector<Subcommand> fileSubcommands();
 [[nodiscard]] std::vector<Subcommand> checkSubcommands();
 [[nodiscard]] std::vector<Subcommand> linkSubcommands();
+[[nodiscard]] std::vector<Subcommand> vfolderSubcommands();
 
 } // namespace uvo::cli

@@ -18,6 +18,7 @@
 #include "shell/grid_view_set.h"
 #include "shell/help_commands.h"
 #include "shell/link_commands.h"
+#include "shell/vfolder_commands.h"
 #include "shell/menu_layout.h"
 #include "shell/settings_panel.h"
 #include "shell/settings_panel_limits.h"
@@ -293,6 +294,7 @@ void MainWindow::registerCommands() {
     registerToolCommandsA(t, *this);
     registerCsvCommands(t, *this);
     registerLinkCommands(t, *this);
+    registerVfolderCommands(t, *this);
 }
 
 // --- start-up and exit ---

@@ -69,6 +69,16 @@ Com96Window::Com96Window(Session& session, Interaction& ui, SettingsStore& store
     build(purpose);
     fillPorts(parts.ports ? *parts.ports : listPorts());
     loadSettings();
+    if (parts.uploadImage) {
+        // A kept image goes back as it is, to the main memory of its model.
+        uploadImage_ = parts.uploadImage;
+        setWindowTitle(QStringLiteral("Upload Backup"));
+        chk_dts96_->setChecked(parts.uploadModel == ImageModel::Dts96);
+        chk_dts96_->setEnabled(false);
+        opt_vfolder_->setVisible(false);
+        cmb_vfolder_->setVisible(false);
+        lbl_pro96_->setVisible(false);
+    }
 }
 
 Com96Window::~Com96Window() = default;
@@ -244,7 +254,7 @@ void Com96Window::setBusy(bool busy) {
     cmd_upload_->setEnabled(!busy);
     cmb_port_->setEnabled(!busy);
     txt_device_->setEnabled(!busy);
-    chk_dts96_->setEnabled(!busy);
+    chk_dts96_->setEnabled(!busy && !uploadImage_);
     if (busy) {
         progress_->setValue(0);
         lbl_progress_->clear();
@@ -285,8 +295,14 @@ void Com96Window::startUpload() {
     o.device = chosenDevice(TransferPurpose::Upload);
     if (o.device.isEmpty()) return;
     // The image follows the box as it is now.
-    LineData& lines = session_.lineData(o.model);
-    codec::createUploadImage(session_.document(), lines, o.model, &ui_);
+    LineData lines;
+    if (uploadImage_) {
+        lines = *uploadImage_; // the session's line data stay the document's
+    } else {
+        LineData& built = session_.lineData(o.model);
+        codec::createUploadImage(session_.document(), built, o.model, &ui_);
+        lines = built;
+    }
     setBusy(true);
     lbl_status_->setText(QStringLiteral("Opening %1").arg(o.device));
     QCoro::connect(transfer_->upload(lines, o), this,

@@ -40,6 +40,9 @@ struct Com96Parts {
     LinkClock* clock = nullptr;
     std::optional<QList<PortInfo>> ports;
     QString backupFolder; // empty: the user's backups folder
+    // An image to upload instead of the document (a kept backup), for its model.
+    std::optional<LineData> uploadImage;
+    ImageModel uploadModel = ImageModel::Pro96;
 };
 
 class Com96Window : public QDialog {
@@ -104,6 +107,7 @@ class Com96Window : public QDialog {
     Transfer* transfer_ = nullptr;
     QString backupFolder_;
     bool closeWhenDone_ = false;
+    std::optional<LineData> uploadImage_;
 
     QComboBox* cmb_port_ = nullptr;
     QLineEdit* txt_device_ = nullptr;
