@@ -13,7 +13,7 @@ QString stepName(int folder) {
 
 FileResult readFolderFile(const QString& path, LineData& lines) {
     QByteArray bytes;
-    if (FileResult r = files::readWhole(path, bytes, files::BinFileLength + 1); !r.ok) return r;
+    if (FileResult r = files::readWhole(path, bytes, 16 * files::BinFileLength); !r.ok) return r;
     if (bytes.size() != files::BinFileLength)
         return FileResult::failure(
             QStringLiteral("%1 is not a binary image file: it holds %2 bytes, not %3. Nothing "

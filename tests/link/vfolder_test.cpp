@@ -1,7 +1,11 @@
 // V-scanner folders: frames and checksums, and the folder commands against
 // the simulated scanner on the fake port (test clock).
+#include "link/folder_set.h"
 #include "link/vfolder_frames.h"
 #include "link_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -227,4 +231,97 @@ TEST(ProductId, ShowsTheFirstTenBytesAfterThePrompt) {
     closed.port.openError = 2;
     EXPECT_EQ(QCoro::waitFor(closed.transfer.readProductId(o)).message,
               "Communication error:2, check USB port selection");
+}
+
+TEST(FolderFiles, OnlyAWholeBinaryImageFileIsSent) {
+    QTemporaryDir dir;
+    const LineData image = sampleImage(ImageModel::Pro96);
+    const QString good = dir.filePath("good.bin");
+    ASSERT_TRUE(files::writeBin(good, image).ok);
+    LineData got;
+    ASSERT_TRUE(readFolderFile(good, got).ok);
+    EXPECT_EQ(got, image);
+
+    QByteArray whole = files::binBytes(image);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"short.bin", whole.left(32743),
+         "short.bin is not a binary image file: it holds 32743 bytes, not 32744. Nothing was "
+         "sent."},
+        {"long.bin", whole + "t",
+         "long.bin is not a binary image file: it holds 32745 bytes, not 32744. Nothing was sent."},
+        {"other.bin", QByteArray(40, 'x') + whole.mid(40),
+         "other.bin: File format error. Nothing was sent."},
+    };
+    for (const Case& c : cases) {
+        QFile f(dir.filePath(c.name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.bytes);
+        f.close();
+        LineData untouched = image;
+        const FileResult r = readFolderFile(f.fileName(), untouched);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(untouched, image);
+    }
+    EXPECT_EQ(withBinExtension("/a.b/folder3"), "/a.b/folder3.bin");
+    EXPECT_EQ(withBinExtension("/a/folder3.dat"), "/a/folder3.dat");
+    EXPECT_EQ(withBinExtension(""), "");
+}
+
+TEST(FolderSet, BackupThenRestoreMovesEveryFolderAndTheMainMemory) {
+    Bench b;
+    b.attach(ImageModel::Pro96);
+    for (int n = 0; n < vfolder::FolderCount; ++n) {
+        LineData l = sampleImage(ImageModel::Pro96);
+        l.line[0][0] = char('A' + n);
+        b.scanner->setFolder(n, l);
+    }
+    FolderSet set;
+    QStringList steps;
+    const TransferResult r = QCoro::waitFor(readWholeSet(
+        b.transfer, b.options(ImageModel::Pro96), set, [&](int n, int of, const QString& what) {
+            steps << QStringLiteral("%1/%2 %3").arg(n).arg(of).arg(what);
+        }));
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(set.count(), 12);
+    EXPECT_EQ(steps.first(), "1/12 Main memory");
+    EXPECT_EQ(steps.last(), "12/12 V Folder 10");
+    EXPECT_EQ(*set.main, sampleImage(ImageModel::Pro96));
+
+    QTemporaryDir disk;
+    const QString where = datedSetFolder(disk.path(), QDateTime(QDate(2026, 12, 13), QTime(4, 52)));
+    EXPECT_TRUE(where.endsWith("/UVO96 Set 2026-12-13 045200"));
+    ASSERT_TRUE(writeFolderSet(where, set).ok);
+    FolderSet back;
+    ASSERT_TRUE(readFolderSet(where, back).ok);
+
+    // Into a blank scanner: every folder and the main memory arrive.
+    Bench blank;
+    LineData empty;
+    codec::buildBlankImage(empty);
+    blank.attach(ImageModel::Pro96, {}, &empty);
+    const TransferResult w =
+        QCoro::waitFor(writeWholeSet(blank.transfer, blank.options(ImageModel::Pro96), back));
+    ASSERT_TRUE(w.ok()) << w.message.toStdString();
+    for (int n = 0; n < vfolder::FolderCount; ++n)
+        EXPECT_EQ(blank.scanner->folder(n), *set.folders[n]) << n;
+    EXPECT_EQ(blank.scanner->image(), *set.main);
+}
+
+TEST(FolderSet, AFailedStepNamesItselfAndWritesNothing) {
+    Bench b;
+    b.attach(ImageModel::Pro96, {SimulatorFault::NoReply, 0});
+    FolderSet set;
+    const TransferResult r =
+        QCoro::waitFor(readWholeSet(b.transfer, b.options(ImageModel::Pro96), set));
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.message, "V Folder 0: Error receiving datastring, please try again.");
+    EXPECT_EQ(set.count(), 0);
+
+    QTemporaryDir empty;
+    EXPECT_FALSE(readFolderSet(empty.path(), set).ok);
 }
