@@ -67,4 +67,14 @@ QString saveRawBackup(const QString& folder, const QByteArray& stream) {
     return save(folder, stamp() + QStringLiteral("-refused.p96"), stream);
 }
 
+QStringList imageBackups(const QString& folder) {
+    // Time-stamped names sort by time.
+    return QDir(folder).entryList({QStringLiteral("*.bin")}, QDir::Files,
+                                  QDir::Name | QDir::Reversed);
+}
+
+ImageModel backupModel(const QString& name) {
+    return name.contains(QStringLiteral("-dts96")) ? ImageModel::Dts96 : ImageModel::Pro96;
+}
+
 } // namespace uvo::link

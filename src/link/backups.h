@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace uvo::link {
 
@@ -24,5 +25,10 @@ enum class BackupKind { Downloaded, Uploading, Refused };
 QString saveImageBackup(const QString& folder, BackupKind kind, const LineData& lines,
                         ImageModel model);
 QString saveRawBackup(const QString& folder, const QByteArray& stream);
+
+// The image backups (.bin) in `folder`, newest first, as file names.
+[[nodiscard]] QStringList imageBackups(const QString& folder);
+// The model a backup was made for, from its name.
+[[nodiscard]] ImageModel backupModel(const QString& name);
 
 } // namespace uvo::link

@@ -1,6 +1,7 @@
 #include "link/scanner_simulator.h"
 
 #include "link/transfer.h"
+#include "link/vfolder_frames.h"
 
 namespace uvo::link {
 
@@ -37,6 +38,16 @@ std::optional<SimulatorFaultSpec> parseSimulatorFault(const QString& text) {
         return SimulatorFaultSpec{SimulatorFault::Silence, 0};
     if (kind == QLatin1String("slow") && arg.isEmpty())
         return SimulatorFaultSpec{SimulatorFault::Slow, 0};
+    if (kind == QLatin1String("nak") && arg.isEmpty())
+        return SimulatorFaultSpec{SimulatorFault::Nak, 0};
+    if (kind == QLatin1String("checksum") && arg.isEmpty())
+        return SimulatorFaultSpec{SimulatorFault::ImageChecksum, 0};
+    if (kind == QLatin1String("writeerror") && arg.isEmpty())
+        return SimulatorFaultSpec{SimulatorFault::WriteError, 0};
+    if (kind == QLatin1String("noreply") && arg.isEmpty())
+        return SimulatorFaultSpec{SimulatorFault::NoReply, 0};
+    if (kind == QLatin1String("length"))
+        return SimulatorFaultSpec{SimulatorFault::WrongLength, value < 0 ? 32716 : value};
     return std::nullopt;
 }
 
@@ -50,7 +61,11 @@ QByteArray downloadStream(const LineData& image, ImageModel model, const records
 
 ScannerSimulator::ScannerSimulator(LinkClock& clock, SimulatorOptions options,
                                    const LineData& image, QObject* parent)
-    : QObject(parent), clock_(clock), o_(options), image_(image) {}
+    : QObject(parent), clock_(clock), o_(options), image_(image) {
+    LineData blank;
+    codec::buildBlankImage(blank, ImageModel::Pro96);
+    folders_.fill(blank);
+}
 
 void ScannerSimulator::receive(QByteArrayView bytes) {
     input_.append(bytes.data(), bytes.size());
@@ -58,8 +73,26 @@ void ScannerSimulator::receive(QByteArrayView bytes) {
         takeUploadRecords();
         return;
     }
-    while (!input_.isEmpty() && !uploading_) {
-        if (quint8(input_[0]) == DownloadRequest) {
+    if (writingFolder_ >= 0) {
+        takeFolderImage();
+        return;
+    }
+    while (!input_.isEmpty() && !uploading_ && writingFolder_ < 0) {
+        const quint8 first = quint8(input_[0]);
+        if (first == vfolder::VmodeByte) {
+            input_.remove(0, 1);
+            if (++vmodeBytes_ == 3 && !vmode_) {
+                vmode_ = true;
+                emit note(QStringLiteral("V-scanner mode"));
+            }
+            continue;
+        }
+        vmodeBytes_ = 0;
+        if (vmode_ && first == vfolder::Stx) {
+            if (!takeFolderCommand()) break;
+            continue;
+        }
+        if (first == DownloadRequest) {
             input_.remove(0, 1);
             startDownload();
             continue;
@@ -110,6 +143,11 @@ void ScannerSimulator::startDownload() {
         break;
     }
     emit note(QStringLiteral("download: sending %1 bytes").arg(stream_.size()));
+    startStream(stream_);
+}
+
+void ScannerSimulator::startStream(const QByteArray& stream) {
+    stream_ = stream;
     sent_ = 0;
     streamStart_ = clock_.now();
     sentBase_ = 0;

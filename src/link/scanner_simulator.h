@@ -7,6 +7,8 @@
 //                    (19200 baud 8N1), then padding up to 34754 bytes
 //   a start command  takes one record per line, checks each, and keeps the
 //                    image it received (the next download returns it)
+//   0x05 0x05 0x05   V-scanner mode: then the folder commands of
+//                    vfolder_frames.h read, write and erase eleven folders
 //
 // The bytes come and go through receive() and the send() signal; the
 // pseudo-terminal (pty_endpoint.h) or a test's fake port carries them.
@@ -19,6 +21,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace uvo::link {
@@ -30,14 +33,21 @@ enum class SimulatorFault {
     Garbage,   // `value` stray bytes come before the stream
     Silence,   // the scanner never answers a download request
     Slow,      // the stream stalls twice for 3 s (less than a timeout)
+    // V-scanner mode:
+    Nak,           // every folder command is answered with 0x15
+    ImageChecksum, // a written image is refused with 0x05
+    WriteError,    // a write command is answered with 0x07
+    NoReply,       // folder commands get no answer at all
+    WrongLength,   // a folder read sends `value` bytes instead of 32717
 };
 
 struct SimulatorFaultSpec {
     SimulatorFault kind = SimulatorFault::None;
     int value = 0;
 };
-// "corrupt[:LINE]", "stop:N", "garbage[:N]", "silence", "slow"; nullopt when
-// the text names no fault.
+// "corrupt[:LINE]", "stop:N", "garbage[:N]", "silence", "slow", "nak",
+// "checksum", "writeerror", "noreply", "length[:N]"; nullopt when the text
+// names no fault.
 [[nodiscard]] std::optional<SimulatorFaultSpec> parseSimulatorFault(const QString& text);
 
 struct SimulatorOptions {
@@ -67,14 +77,30 @@ class ScannerSimulator : public QObject {
 
     void receive(QByteArrayView bytes);
     [[nodiscard]] const LineData& image() const { return image_; }
+    [[nodiscard]] bool inVmode() const { return vmode_; }
+    // The V-scanner folders; each starts as the blank image.
+    [[nodiscard]] const LineData& folder(int n) const { return folders_[n]; }
+    void setFolder(int n, const LineData& lines) { folders_[n] = lines; }
+    // Fills the folders from "V0.bin" … "V10.bin" in `dir` (those present);
+    // false with `error` when one of them cannot be read.
+    bool loadFolders(const QString& dir, QString* error);
 
   Q_SIGNALS:
     void send(const QByteArray& bytes);
     void uploaded(const uvo::link::UploadReport& report, const uvo::LineData& image);
     void note(const QString& text);
+    // A folder was written or erased.
+    void folderChanged(int folder);
 
   private:
     void startDownload();
+    void startStream(const QByteArray& stream);
+    // V-mode (scanner_simulator_vmode.cpp). Returns false when the command
+    // at the start of the input is not complete yet.
+    bool takeFolderCommand();
+    void takeFolderImage();
+    void endFolderImage(bool complete);
+    void answer(quint8 byte);
     void pump();
     void takeUploadRecords();
     void endUpload(bool complete);
@@ -96,6 +122,12 @@ class ScannerSimulator : public QObject {
     int records_ = 0;
     int bad_ = 0;
     qint64 lastRecordAt_ = 0;
+    // V-mode.
+    bool vmode_ = false;
+    int vmodeBytes_ = 0; // 0x05 in a row
+    std::array<LineData, 11> folders_;
+    int writingFolder_ = -1; // an image block is expected for this folder
+    qint64 lastImageByteAt_ = 0;
 };
 
 } // namespace uvo::link

@@ -19,10 +19,10 @@
 #include "link/serial_port.h"
 
 #include <QByteArray>
+#include <QCoroTask>
 #include <QObject>
 #include <QString>
 #include <coroutine>
-#include <QCoroTask>
 
 namespace uvo::link {
 
@@ -35,6 +35,14 @@ constexpr qint64 TurboPaceMs = 50;
 constexpr qint64 SlowPaceMs = 200;
 // One 68-byte record at 19200 baud 8N1 (10 bits a byte), rounded up.
 constexpr qint64 RecordWireMs = 36;
+// V-scanner folders: the V-mode entry (1.0 s, then 0x05 three times 0.5 s
+// apart, then 0.5 s), the wait for a reply, the pace of the image lines and
+// how long a folder read may take.
+constexpr qint64 VmodeEntryMs = 2500;
+constexpr qint64 FolderReplyWaitMs = 2000;
+constexpr qint64 FolderLinePaceMs = 100;
+constexpr qint64 FolderReadTimeoutMs = 20000;
+constexpr qint64 ProductIdWaitMs = 10000;
 
 struct TransferOptions {
     QString device;
@@ -69,6 +77,7 @@ struct TransferResult {
     LineData lines;      // a completed download
     int recordsSent = 0; // an upload
     QString backup;      // the file kept in the backups folder, if any
+    QByteArray reply;    // a folder command: the scanner's last reply bytes
     [[nodiscard]] bool ok() const { return outcome == TransferOutcome::Done; }
 };
 
@@ -80,6 +89,16 @@ class Transfer : public QObject {
     [[nodiscard]] QCoro::Task<TransferResult> download(TransferOptions options);
     [[nodiscard]] QCoro::Task<TransferResult> upload(LineData lines, TransferOptions options);
 
+    // V-scanner folders (transfer_vfolder.cpp). Each enters V-mode first
+    // (three 0x05, 2.5 s in all). `folder` is 0 to 10.
+    [[nodiscard]] QCoro::Task<TransferResult> readFolder(int folder, TransferOptions options);
+    [[nodiscard]] QCoro::Task<TransferResult> writeFolder(int folder, LineData lines,
+                                                          TransferOptions options);
+    [[nodiscard]] QCoro::Task<TransferResult> eraseFolder(int folder, TransferOptions options);
+    // The product-identification probe: after the prompt() the user presses
+    // keys on the scanner; the result's reply holds what came (up to 10 s).
+    [[nodiscard]] QCoro::Task<TransferResult> readProductId(TransferOptions options);
+
     // Ends the running transfer at its next step; the port is closed.
     void stop();
     [[nodiscard]] bool running() const { return running_; }
@@ -87,6 +106,8 @@ class Transfer : public QObject {
   Q_SIGNALS:
     void progress(const uvo::link::TransferProgress& p);
     void status(const QString& text);
+    // Something the user must read before the transfer goes on (shown modally).
+    void prompt(const QString& text);
 
   private:
     // Returns when `deadline` has passed, data arrived, the port failed or
@@ -95,6 +116,11 @@ class Transfer : public QObject {
     // Waits until `deadline` unless Stop comes first; false when stopped.
     QCoro::Task<bool> sleepUntil(qint64 deadline);
     void begin();
+    // Opens the port with the fixed line settings and sends the V-mode entry;
+    // false (with `r` filled in and the port closed) when that failed.
+    QCoro::Task<bool> enterVmode(const TransferOptions& o, TransferResult& r);
+    TransferResult& end(TransferResult& r, TransferOutcome outcome, const QString& message,
+                        bool close = true);
     // Something a waiting transfer may care about happened: resume it (once,
     // from the event loop, however many things happened meanwhile).
     void nudge();

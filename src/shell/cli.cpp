@@ -42,8 +42,8 @@ namespace {
 
 std::vector<Subcommand> allSubcommands() {
     std::vector<Subcommand> all;
-    for (auto area : {&fileSubcommands, &checkSubcommands, &linkSubcommands, &exportSubcommands,
-                      &importSubcommands})
+    for (auto area : {&fileSubcommands, &checkSubcommands, &linkSubcommands, &vfolderSubcommands,
+                      &exportSubcommands, &importSubcommands})
         for (const Subcommand& c : area())
             all.push_back(c);
     return all;

@@ -9,11 +9,14 @@
 #include "link/scanner_simulator.h"
 #include "link/tracing_port.h"
 #include "link/transfer.h"
+#include "link/vfolder_frames.h"
 #include "session/user_settings.h"
 #include "settings/settings_store.h"
+#include "shell/cli_link_support.h"
 #include "shell/cli_support.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
@@ -36,6 +39,7 @@ struct LinkArgs {
     QString save;
     QString fault;
     QString wait;
+    QString folders;
     QString bad; // the first argument not understood
 };
 
@@ -61,6 +65,7 @@ LinkArgs parseArgs(const QStringList& args, const QStringList& flags, const QStr
             if (s == QLatin1String("--save")) a.save = v;
             if (s == QLatin1String("--fault")) a.fault = v;
             if (s == QLatin1String("--wait")) a.wait = v;
+            if (s == QLatin1String("--folders")) a.folders = v;
         } else if (s.startsWith(QLatin1String("--"))) {
             if (a.bad.isEmpty()) a.bad = QStringLiteral("unknown option ") + s;
         } else {
@@ -70,61 +75,14 @@ LinkArgs parseArgs(const QStringList& args, const QStringList& flags, const QStr
     return a;
 }
 
-bool documentFile(const QString& path) {
-    const QString ext = QFileInfo(path).suffix().toLower();
-    return ext == QLatin1String("bin") || ext == QLatin1String("rsf");
-}
-
-records::LinkTable linkTable() {
-    const SettingsStore settings(userSettingsFile());
-    return linkTableSetting(settings);
-}
-
-// A progress bar on a terminal; nothing otherwise, so that a failure stays
-// one line on stderr.
-class ProgressBar {
-  public:
-    ProgressBar() : tty_(::isatty(2) == 1) {}
-    void show(const TransferProgress& p) {
-        if (!tty_ || p.totalBytes <= 0) return;
-        const int width = 30;
-        const int done = int(qMin<qint64>(width, p.bytes * width / p.totalBytes));
-        QString line =
-            QStringLiteral("\r[%1%2] %3/%4 bytes, %5/%6 lines, %7 s")
-                .arg(QString(done, QLatin1Char('#')), QString(width - done, QLatin1Char(' ')))
-                .arg(p.bytes)
-                .arg(p.totalBytes)
-                .arg(p.lines)
-                .arg(p.totalLines)
-                .arg(p.elapsedMs / 1000);
-        if (p.remainingMs >= 0)
-            line += QStringLiteral(", %1 s left").arg((p.remainingMs + 999) / 1000);
-        std::fputs(qPrintable(line + QStringLiteral("   ")), stderr);
-        shown_ = true;
-    }
-    void end() {
-        if (shown_) std::fputs("\r\033[K", stderr);
-        shown_ = false;
-    }
-
-  private:
-    bool tty_;
-    bool shown_ = false;
-};
-
 // Runs one transfer on the real port, with the trace the user asked for
 // (the option, else the setting).
 TransferResult runTransfer(const QString& device, ImageModel model, const QString& traceOption,
                            bool turbo, const LineData* upload, qint64 waitMs = -1) {
-    QtSerialPort serial;
+    CliPort port(traceOption);
     const SettingsStore settings(userSettingsFile());
-    QString trace = traceOption;
-    if (trace.isEmpty()) trace = settings.get(link::setting::serialtrace);
-    std::unique_ptr<TracingPort> traced;
-    if (!trace.isEmpty()) traced = std::make_unique<TracingPort>(serial, trace);
-    SerialPort& port = traced ? static_cast<SerialPort&>(*traced) : serial;
     SystemClock clock;
-    Transfer transfer(port, clock);
+    Transfer transfer(port.port(), clock);
     ProgressBar bar;
     QObject::connect(&transfer, &Transfer::progress,
                      [&bar](const TransferProgress& p) { bar.show(p); });
@@ -139,10 +97,6 @@ TransferResult runTransfer(const QString& device, ImageModel model, const QStrin
         upload ? QCoro::waitFor(transfer.upload(*upload, o)) : QCoro::waitFor(transfer.download(o));
     bar.end();
     return r;
-}
-
-QString oneLine(const QString& text) {
-    return QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 int portsCommand(const QStringList& args) {
@@ -254,12 +208,13 @@ int uploadCommand(const QStringList& args) {
 }
 
 int simulateCommand(const QStringList& args) {
-    const LinkArgs a =
-        parseArgs(args, {QStringLiteral("--dts96"), QStringLiteral("--fast")},
-                  {QStringLiteral("--image"), QStringLiteral("--save"), QStringLiteral("--fault")});
+    const LinkArgs a = parseArgs(args, {QStringLiteral("--dts96"), QStringLiteral("--fast")},
+                                 {QStringLiteral("--image"), QStringLiteral("--save"),
+                                  QStringLiteral("--fault"), QStringLiteral("--folders")});
     if (a.help) {
         out(QStringLiteral(
             "Usage: uvo96 simulate [--image FILE] [--dts96] [--save FILE] [--fast] [--fault KIND]\n"
+            "                      [--folders DIR]\n"
             "Plays a scanner on a pseudo-terminal: prints its device path on the first line,\n"
             "then answers downloads and takes uploads until it is ended (Ctrl+C). Give the\n"
             "path to the transfer window (\"Not Listed\") or to download / upload.\n"
@@ -267,7 +222,10 @@ int simulateCommand(const QStringList& args) {
             "  --dts96        play the Australian DTS-96\n"
             "  --save FILE    write each image received by an upload to FILE (.bin or .rsf)\n"
             "  --fast         no 1920 bytes/s pacing\n"
-            "  --fault KIND   corrupt[:LINE], stop:BYTES, garbage[:BYTES], silence or slow\n"
+            "  --fault KIND   corrupt[:LINE], stop:BYTES, garbage[:BYTES], silence or slow;\n"
+            "                 in V-scanner mode nak, checksum, writeerror, noreply, length[:N]\n"
+            "  --folders DIR  the V-scanner folders: V0.bin … V10.bin in DIR are loaded, and\n"
+            "                 a folder written or erased is saved there\n"
             "Exit status 0 when ended, 1 when it cannot start, 2 on bad usage."));
         return 0;
     }
@@ -304,6 +262,22 @@ int simulateCommand(const QStringList& args) {
     o.fast = a.fast;
     o.fault = *fault;
     ScannerSimulator scanner(clock, o, image);
+    if (!a.folders.isEmpty()) {
+        QString error;
+        if (!scanner.loadFolders(a.folders, &error)) {
+            err(QStringLiteral("uvo96: %1").arg(error));
+            return ExitFailure;
+        }
+        const QString dir = a.folders;
+        QObject::connect(&scanner, &ScannerSimulator::folderChanged, [dir, &scanner](int n) {
+            QDir().mkpath(dir);
+            const FileResult f =
+                files::writeBin(QDir(dir).filePath(vfolder::folderFileName(n)), scanner.folder(n));
+            out(f.ok ? QStringLiteral("saved folder %1").arg(n)
+                     : QStringLiteral("folder %1 not saved: %2").arg(n).arg(f.error));
+            std::fflush(stdout);
+        });
+    }
     QObject::connect(&pty, &PtyEndpoint::received, &scanner,
                      [&scanner](const QByteArray& b) { scanner.receive(b); });
     QObject::connect(&scanner, &ScannerSimulator::send, &pty, &PtyEndpoint::send);

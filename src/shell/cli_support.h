@@ -42,5 +42,6 @@ bool loadDocument(DocumentFiles& files, ScriptedInteraction& ui, const QString& 
 // Subcommands that paint text (fonts need a GUI application, not a display).
 [[nodiscard]] QStringList paintingSubcommands();
 [[nodiscard]] std::vector<Subcommand> importSubcommands();
+[[nodiscard]] std::vector<Subcommand> vfolderSubcommands();
 
 } // namespace uvo::cli

@@ -28,6 +28,7 @@
 #include "shell/tool_commands_a.h"
 #include "shell/tool_commands_b.h"
 #include "shell/trunk_panel.h"
+#include "shell/vfolder_commands.h"
 #include "shell/window_settings.h"
 #include "widgets/grid_view.h"
 #include "widgets/qt_interaction.h"
@@ -297,6 +298,7 @@ void MainWindow::registerCommands() {
     registerLinkCommands(t, *this);
     registerInterchangeCommands(t, *this);
     registerImportCommands(t, *this);
+    registerVfolderCommands(t, *this);
 }
 
 // --- start-up and exit ---

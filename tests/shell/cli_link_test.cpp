@@ -1,5 +1,6 @@
 // Download and upload from the command line against the simulated scanner on
 // a pseudo-terminal (fast mode).
+#include "document/image_codec.h"
 #include "document/native_files.h"
 #include "document/scanner_document.h"
 
@@ -163,4 +164,83 @@ TEST_F(CliLink, UsageAndPortErrors) {
         EXPECT_TRUE(r.out.startsWith(QByteArray("Usage: uvo96 ") + cmd));
     }
     EXPECT_EQ(run({"ports"}).code, 0);
+}
+
+TEST_F(CliLink, VfolderReadEraseAndBackupAgainstTheSimulator) {
+    // Folder 3 of the simulator comes from a .bin in its folders directory.
+    QDir().mkpath(path("sim"));
+    ScannerDocument doc;
+    doc.convgrid(6)->setText(1, 1, "462.5500");
+    LineData image;
+    codec::createUploadImage(doc, image);
+    ASSERT_TRUE(files::writeBin(QDir(path("sim")).filePath("V3.bin"), image).ok);
+    const QString dev = simulate({"--folders", path("sim")});
+    ASSERT_TRUE(dev.startsWith("/dev/")) << dev.toStdString();
+
+    Outcome r = run({"vfolder", "read", dev, "3", path("three.rsf")});
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_TRUE(text(path("three.rsf")).contains("\"462.5500\""));
+
+    r = run({"vfolder", "erase", dev, "3", "--yes"});
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_EQ(r.out.trimmed(), "Erase OK: folder 3");
+    r = run({"vfolder", "read", dev, "3", path("erased.bin")});
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_NE(text(path("erased.bin")).mid(40), files::binBytes(image).mid(40));
+
+    r = run({"vfolder", "backup", dev, path("sets")});
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    const QString set = QString::fromUtf8(r.out.trimmed());
+    EXPECT_TRUE(set.startsWith(path("sets") + "/UVO96 Set ")) << set.toStdString();
+    EXPECT_EQ(QDir(set).entryList(QDir::Files).size(), 12);
+}
+
+TEST_F(CliLink, VfolderFailuresAndUsage) {
+    QFile shortFile(path("short.bin"));
+    ASSERT_TRUE(shortFile.open(QIODevice::WriteOnly));
+    shortFile.write(QByteArray(100, 'x'));
+    shortFile.close();
+    struct Case {
+        QStringList args;
+        int code;
+        const char* err;
+    } cases[] = {
+        {{"vfolder", "erase", "/dev/x", "3"},
+         2,
+         "uvo96 vfolder: erase overwrites the scanner's data: give --yes"},
+        {{"vfolder", "restore", "/dev/x", "dir"},
+         2,
+         "uvo96 vfolder: restore overwrites the scanner's data: give --yes"},
+        {{"vfolder", "read", "/dev/x", "11", "o.bin"},
+         2,
+         "uvo96 vfolder: N must be a folder from 0 to 10"},
+        {{"vfolder", "read", "/dev/x", "1", "o.txt"},
+         2,
+         "uvo96 vfolder: OUT must be a .bin or .rsf file"},
+        {{"vfolder", "copy", "/dev/x"},
+         2,
+         "uvo96 vfolder: expected read, write, erase, backup or restore"},
+        {{"vfolder", "write", "/dev/x", "1", path("short.bin")},
+         1,
+         "uvo96: short.bin is not a binary image file: it holds 100 bytes, not 32744."},
+        {{"vfolder", "restore", "/dev/x", path("none"), "--yes"}, 1, "uvo96: "},
+        {{"vfolder", "read", "/nonexistent/tty", "1", path("o.bin")},
+         1,
+         "uvo96: Communication error, check USB port selection"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.startsWith(c.err)) << r.err.constData();
+        EXPECT_EQ(r.err.count('\n'), 1) << r.err.constData();
+    }
+    EXPECT_FALSE(QFile::exists(path("o.bin")));
+
+    // A scanner that refuses: one line, no file.
+    const QString dev = simulate({"--fault", "length:32718"});
+    const Outcome r = run({"vfolder", "read", dev, "0", path("o.bin")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.trimmed(), "uvo96: Datastring length invalid: 32718");
+    EXPECT_FALSE(QFile::exists(path("o.bin")));
+    EXPECT_EQ(run({"vfolder", "--help"}).code, 0);
 }

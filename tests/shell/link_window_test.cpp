@@ -169,6 +169,106 @@ TEST_F(LinkWindow, Dts96BoxHidesTheFolderControls) {
     (void)folder;
 }
 
+TEST_F(LinkWindow, FolderReadReplacesTheDocumentOnlyWhenComplete) {
+    auto w = window(TransferPurpose::Download);
+    ScannerDocument doc;
+    doc.convgrid(4)->setText(1, 1, "453.2500");
+    LineData folder;
+    codec::createUploadImage(doc, folder);
+    scanner->setFolder(10, folder);
+    w->portList()->setCurrentIndex(2);
+    w->folderOption()->setChecked(true);
+    // No folder chosen, then no port: nothing opened.
+    w->startDownload();
+    EXPECT_EQ(ui.lastMessage(), "Please select a V-scanner folder.");
+    w->folderList()->setCurrentIndex(11);
+    w->portList()->setCurrentIndex(0);
+    w->startDownload();
+    EXPECT_EQ(ui.lastMessage(), "Please select USB port.");
+    EXPECT_EQ(port.opens, 0);
+
+    w->portList()->setCurrentIndex(2);
+    int replaced = 0;
+    QObject::connect(&session, &Session::documentReplaced, [&](const DocumentReplaced& d) {
+        ++replaced;
+        EXPECT_EQ(d.reason, ReplaceReason::FolderRead);
+    });
+    w->startDownload();
+    waitDone(*w);
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(session.document().convgrid(4)->text(1, 1), "453.2500");
+    EXPECT_EQ(ui.lastMessage(),
+              "Ready reading V-folder, switch power off/on to exit V-folder mode.");
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+}
+
+TEST_F(LinkWindow, FolderReadTimeoutKeepsWindowPortAndDocument) {
+    session.document().convgrid(0)->setText(1, 1, "151.0000");
+    auto w = window(TransferPurpose::Download);
+    scanner =
+        std::make_unique<ScannerSimulator>(clock,
+                                           SimulatorOptions{ImageModel::Pro96,
+                                                            records::defaultLinkTable(),
+                                                            true,
+                                                            {SimulatorFault::WrongLength, 30000}},
+                                           LineData{});
+    port.onWrite = [this](const QByteArray& b) { scanner->receive(b); };
+    QObject::connect(scanner.get(), &ScannerSimulator::send, &port, &FakePort::feed);
+    w->portList()->setCurrentIndex(2);
+    w->folderOption()->setChecked(true);
+    w->folderList()->setCurrentIndex(1);
+    w->startDownload();
+    waitDone(*w);
+    EXPECT_EQ(ui.lastMessage(), "Error receiving datastring, please try again.");
+    EXPECT_EQ(w->statusText()->text(), "Comms TimeOut");
+    EXPECT_TRUE(port.isOpen());
+    EXPECT_EQ(session.document().convgrid(0)->text(1, 1), "151.0000");
+    EXPECT_NE(w->result(), QDialog::Accepted);
+    w->close();
+    EXPECT_FALSE(port.isOpen());
+}
+
+TEST_F(LinkWindow, FolderWriteSendsTheDocument) {
+    session.document().convgrid(2)->setText(1, 1, "460.1250");
+    auto w = window(TransferPurpose::Upload);
+    w->portList()->setCurrentIndex(2);
+    w->folderOption()->setChecked(true);
+    w->folderList()->setCurrentIndex(4); // folder 3
+    w->startUpload();
+    waitDone(*w);
+    EXPECT_EQ(ui.lastMessage(), "Upload done, switch scanner power off/on to reboot");
+    ScannerDocument back;
+    codec::decodeImage(scanner->folder(3), back);
+    EXPECT_EQ(back.convgrid(2)->text(1, 1), "460.1250");
+}
+
+TEST_F(LinkWindow, ArrowMarksOpenThePortDiagnostics) {
+    auto w = window(TransferPurpose::Download);
+    w->show();
+    for (const char* name : {"lbl_arrow_port", "lbl_arrow_dts"}) {
+        auto* arrow = w->findChild<QLabel*>(name);
+        ASSERT_TRUE(arrow) << name;
+        const int before = int(w->findChildren<PortDiagnosticsWindow*>().size());
+        QTest::mouseDClick(arrow, Qt::LeftButton);
+        EXPECT_EQ(w->findChildren<PortDiagnosticsWindow*>().size(), before + 1) << name;
+    }
+}
+
+TEST_F(LinkWindow, ProductIdProbeShowsWhatTheScannerSent) {
+    auto w = window(TransferPurpose::Download);
+    port.onWrite = nullptr;
+    w->portList()->setCurrentIndex(2);
+    w->readProductId();
+    // What the scanner sends once the user pressed its keys.
+    port.feed(QByteArray("\x10\x20\x30\x40\x50\x60\x70\x80\x90\xA0\xB0\xC0 extra bytes", 23));
+    waitDone(*w);
+    EXPECT_EQ(ui.lastMessage(), "-16-32-48-64-80-96-112-128-144-160");
+    EXPECT_FALSE(port.isOpen());
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[0].text, "click ok and then on scanner press up , 1");
+}
+
 // Screenshots for review; only with UVO96_SHOTS_DIR set.
 TEST_F(LinkWindow, Screenshots) {
     if (shotsDir().isEmpty()) GTEST_SKIP() << "UVO96_SHOTS_DIR not set";
@@ -200,4 +300,16 @@ TEST_F(LinkWindow, Screenshots) {
     waitDone(*up);
     PortDiagnosticsWindow diag;
     save(&diag, "port-diagnostics.png");
+    // A folder read under way.
+    auto folder = window(TransferPurpose::Download);
+    folder->portList()->setCurrentIndex(2);
+    folder->folderOption()->setChecked(true);
+    folder->folderList()->setCurrentIndex(4);
+    save(folder.get(), "transfer-folder.png");
+    folder->startDownload();
+    for (int i = 0; i < 2000 && !folder->progressText()->text().contains("of 32717 bytes"); ++i)
+        QTest::qWait(1);
+    save(folder.get(), "transfer-folder-progress.png");
+    folder->stop();
+    waitDone(*folder);
 }

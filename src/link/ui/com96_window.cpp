@@ -6,13 +6,16 @@
 #include "link/link_settings.h"
 #include "link/qt_serial_port.h"
 #include "link/tracing_port.h"
+#include "link/ui/port_chooser.h"
 #include "link/ui/port_diagnostics_window.h"
+#include "link/vfolder_frames.h"
 #include "session/session.h"
 #include "settings/settings_store.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoroTask>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,26 +24,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
-#include <QCoroTask>
 
 namespace uvo::link {
 
 namespace {
 
-QString notListedText(TransferPurpose purpose) {
-    const QString first = purpose == TransferPurpose::Download
-                              ? QStringLiteral("UVO96 only supports ports 1-16.")
-                              : QStringLiteral("UVO96 only supports ports 1-99");
-    return first + QStringLiteral("\rOpen the Port Diagnostics window to assign a port number in "
-                                  "1-16 range.\r\rSee UVO96 user manual for more details.");
-}
-
 QString seconds(qint64 ms) {
     return QStringLiteral("%1 s").arg((ms + 500) / 1000);
 }
-
-constexpr int NotListed = -1; // item data of "Not Listed"
 
 } // namespace
 
@@ -72,9 +65,20 @@ Com96Window::Com96Window(Session& session, Interaction& ui, SettingsStore& store
     connect(transfer_, &Transfer::progress, this, &Com96Window::showProgress);
     connect(transfer_, &Transfer::status, this,
             [this](const QString& s) { lbl_status_->setText(s); });
+    connect(transfer_, &Transfer::prompt, this, [this](const QString& s) { ui_.message(s); });
     build(purpose);
     fillPorts(parts.ports ? *parts.ports : listPorts());
     loadSettings();
+    if (parts.uploadImage) {
+        // A kept image goes back as it is, to the main memory of its model.
+        uploadImage_ = parts.uploadImage;
+        setWindowTitle(QStringLiteral("Upload Backup"));
+        chk_dts96_->setChecked(parts.uploadModel == ImageModel::Dts96);
+        chk_dts96_->setEnabled(false);
+        opt_vfolder_->setVisible(false);
+        cmb_vfolder_->setVisible(false);
+        lbl_pro96_->setVisible(false);
+    }
 }
 
 Com96Window::~Com96Window() = default;
@@ -118,15 +122,11 @@ void Com96Window::build(TransferPurpose purpose) {
     opt_main_ = new QRadioButton(QStringLiteral("Main Memory"), frm_target_);
     opt_vfolder_ = new QRadioButton(QStringLiteral("V-Scanner Folder:"), frm_target_);
     cmb_vfolder_ = new QComboBox(frm_target_);
-    cmb_vfolder_->addItems({QStringLiteral("None"), QStringLiteral("0"), QStringLiteral("1"),
-                            QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                            QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-                            QStringLiteral("8"), QStringLiteral("9"), QStringLiteral(". (10)")});
+    fillFolderList(cmb_vfolder_);
     lbl_pro96_ = new QLabel(QStringLiteral("(PRO96/2096)"), frm_target_);
     opt_main_->setChecked(true);
-    // The folder transfers are not in this window yet.
-    opt_vfolder_->setEnabled(false);
-    cmb_vfolder_->setEnabled(false);
+    opt_vfolder_->setObjectName(QStringLiteral("opt_vfolder"));
+    cmb_vfolder_->setObjectName(QStringLiteral("cmb_vfolder"));
     auto* target = new QGridLayout(frm_target_);
     target->addWidget(opt_main_, 0, 0, 1, 2);
     target->addWidget(opt_vfolder_, 1, 0);
@@ -152,9 +152,28 @@ void Com96Window::build(TransferPurpose purpose) {
     lbl_status_ = new QLabel(this);
     lbl_status_->setObjectName(QStringLiteral("lbl_status"));
 
+    // The two arrow marks: a double-click opens the port diagnostics.
+    lbl_arrow_port_ = new QLabel(QStringLiteral("\u25C4"), this);
+    lbl_arrow_dts_ = new QLabel(QStringLiteral("\u25C4"), this);
+    lbl_arrow_port_->setObjectName(QStringLiteral("lbl_arrow_port"));
+    lbl_arrow_dts_->setObjectName(QStringLiteral("lbl_arrow_dts"));
+    for (QLabel* arrow : {lbl_arrow_port_, lbl_arrow_dts_}) {
+        arrow->setToolTip(QStringLiteral("Double-click: port diagnostics"));
+        arrow->installEventFilter(this);
+    }
+    // The hidden product-identification probe.
+    auto* probe = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+I")), this);
+    probe->setObjectName(QStringLiteral("read product ID"));
+    connect(probe, &QShortcut::activated, this, &Com96Window::readProductId);
+
     auto* portRow = new QHBoxLayout;
     portRow->addWidget(new QLabel(QStringLiteral("Port:"), this));
     portRow->addWidget(cmb_port_, 1);
+    portRow->addWidget(lbl_arrow_port_);
+    auto* dtsRow = new QHBoxLayout;
+    dtsRow->addWidget(chk_dts96_);
+    dtsRow->addWidget(lbl_arrow_dts_);
+    dtsRow->addStretch();
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmd_download_);
     buttons->addWidget(cmd_upload_);
@@ -163,7 +182,7 @@ void Com96Window::build(TransferPurpose purpose) {
     auto* left = new QVBoxLayout;
     left->addLayout(portRow);
     left->addWidget(txt_device_);
-    left->addWidget(chk_dts96_);
+    left->addLayout(dtsRow);
     left->addWidget(frm_target_);
     left->addWidget(chk_turbo_);
     left->addWidget(cmd_devmgr_, 0, Qt::AlignLeft);
@@ -178,49 +197,20 @@ void Com96Window::build(TransferPurpose purpose) {
 }
 
 void Com96Window::fillPorts(const QList<PortInfo>& ports) {
-    cmb_port_->clear();
-    cmb_port_->addItem(QStringLiteral("select"), 0);
-    for (const PortInfo& p : ports)
-        cmb_port_->addItem(portItemText(p), p.number);
-    for (int i = 0; i < ports.size(); ++i)
-        cmb_port_->setItemData(i + 1, ports[i].device, Qt::UserRole + 1);
-    cmb_port_->addItem(QStringLiteral("Not Listed"), NotListed);
-    cmb_port_->setCurrentIndex(0);
+    fillPortList(cmb_port_, ports);
     portChanged();
 }
 
 void Com96Window::loadSettings() {
-    const QString device = store_.get(setting::usbdevice);
-    bool found = false;
-    if (!device.isEmpty()) {
-        for (int i = 1; i + 1 < cmb_port_->count() && !found; ++i)
-            if (cmb_port_->itemData(i, Qt::UserRole + 1).toString() == device) {
-                cmb_port_->setCurrentIndex(i);
-                found = true;
-            }
-        if (!found) {
-            // A device not listed (a pseudo-terminal): keep it typed in.
-            cmb_port_->setCurrentIndex(cmb_port_->count() - 1);
-            txt_device_->setText(device);
-            found = true;
-        }
-    }
-    if (!found) {
-        const int pos = qBound(1, store_.get(::uvo::setting::usbport).toInt(), 99);
-        // An impossible position ("Not Listed" or beyond) leaves "select".
-        if (pos < cmb_port_->count() - 1) cmb_port_->setCurrentIndex(pos);
-    }
+    selectStoredPort(cmb_port_, txt_device_, store_);
     chk_dts96_->setChecked(session_.dts96Model());
     dts96Toggled(chk_dts96_->isChecked());
 }
 
 void Com96Window::saveSettings() {
     store_.save(::uvo::setting::usbport, QString::number(cmb_port_->currentIndex()));
-    const int n = cmb_port_->currentData().toInt();
-    store_.save(::uvo::setting::usbport2, QString::number(n));
-    QString device = cmb_port_->currentData(Qt::UserRole + 1).toString();
-    if (n == NotListed) device = txt_device_->text().trimmed();
-    store_.save(setting::usbdevice, device);
+    store_.save(::uvo::setting::usbport2, QString::number(cmb_port_->currentData().toInt()));
+    store_.save(setting::usbdevice, chosenPortDevice(cmb_port_, txt_device_));
     store_.save(::uvo::setting::model,
                 chk_dts96_->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     session_.setDts96Model(chk_dts96_->isChecked());
@@ -234,21 +224,18 @@ void Com96Window::dts96Toggled(bool on) {
 }
 
 void Com96Window::portChanged() {
-    txt_device_->setVisible(cmb_port_->currentData().toInt() == NotListed);
+    txt_device_->setVisible(notListedChosen(cmb_port_));
 }
 
-QString Com96Window::chosenDevice(TransferPurpose purpose) {
-    const int n = cmb_port_->currentData().toInt();
+QString Com96Window::chosenDevice(TransferPurpose purpose, bool vmode) {
     if (cmb_port_->currentIndex() <= 0) {
-        ui_.message(QStringLiteral("Please select USB port"));
+        ui_.message(vmode ? QStringLiteral("Please select USB port.")
+                          : QStringLiteral("Please select USB port"));
         return {};
     }
-    if (n == NotListed) {
-        const QString typed = txt_device_->text().trimmed();
-        if (typed.isEmpty()) ui_.message(notListedText(purpose));
-        return typed;
-    }
-    return cmb_port_->currentData(Qt::UserRole + 1).toString();
+    const QString device = chosenPortDevice(cmb_port_, txt_device_);
+    if (device.isEmpty()) ui_.message(notListedMessage(purpose == TransferPurpose::Download));
+    return device;
 }
 
 TransferOptions Com96Window::options() const {
@@ -267,15 +254,28 @@ void Com96Window::setBusy(bool busy) {
     cmd_upload_->setEnabled(!busy);
     cmb_port_->setEnabled(!busy);
     txt_device_->setEnabled(!busy);
-    chk_dts96_->setEnabled(!busy);
+    chk_dts96_->setEnabled(!busy && !uploadImage_);
     if (busy) {
         progress_->setValue(0);
         lbl_progress_->clear();
     }
 }
 
+int Com96Window::chosenFolder() {
+    const int position = cmb_vfolder_->currentIndex();
+    if (position <= 0) {
+        ui_.message(QStringLiteral("Please select a V-scanner folder."));
+        return -1;
+    }
+    return position - 1;
+}
+
 void Com96Window::startDownload() {
     if (transfer_->running()) return;
+    if (opt_vfolder_->isChecked() && !chk_dts96_->isChecked()) {
+        startFolderRead();
+        return;
+    }
     TransferOptions o = options();
     o.device = chosenDevice(TransferPurpose::Download);
     if (o.device.isEmpty()) return;
@@ -287,12 +287,22 @@ void Com96Window::startDownload() {
 
 void Com96Window::startUpload() {
     if (transfer_->running()) return;
+    if (opt_vfolder_->isChecked() && !chk_dts96_->isChecked()) {
+        startFolderWrite();
+        return;
+    }
     TransferOptions o = options();
     o.device = chosenDevice(TransferPurpose::Upload);
     if (o.device.isEmpty()) return;
     // The image follows the box as it is now.
-    LineData& lines = session_.lineData(o.model);
-    codec::createUploadImage(session_.document(), lines, o.model, &ui_);
+    LineData lines;
+    if (uploadImage_) {
+        lines = *uploadImage_; // the session's line data stay the document's
+    } else {
+        LineData& built = session_.lineData(o.model);
+        codec::createUploadImage(session_.document(), built, o.model, &ui_);
+        lines = built;
+    }
     setBusy(true);
     lbl_status_->setText(QStringLiteral("Opening %1").arg(o.device));
     QCoro::connect(transfer_->upload(lines, o), this,
@@ -323,6 +333,72 @@ void Com96Window::finished(TransferPurpose purpose, const TransferResult& r) {
     accept();
 }
 
+void Com96Window::startFolderRead() {
+    const int folder = chosenFolder();
+    if (folder < 0) return;
+    TransferOptions o = options();
+    o.device = chosenDevice(TransferPurpose::Download, true);
+    if (o.device.isEmpty()) return;
+    setBusy(true);
+    progress_->setMaximum(vfolder::ReadReplyLength);
+    QCoro::connect(transfer_->readFolder(folder, o), this, [this](const TransferResult& r) {
+        folderFinished(TransferPurpose::Download, r);
+    });
+}
+
+void Com96Window::startFolderWrite() {
+    const int folder = chosenFolder();
+    if (folder < 0) return;
+    TransferOptions o = options();
+    o.device = chosenDevice(TransferPurpose::Upload, true);
+    if (o.device.isEmpty()) return;
+    // Folders are PRO-96 images: built from the document as it is now.
+    LineData& lines = session_.lineData(ImageModel::Pro96);
+    codec::createUploadImage(session_.document(), lines, ImageModel::Pro96, &ui_);
+    setBusy(true);
+    QCoro::connect(transfer_->writeFolder(folder, lines, o), this,
+                   [this](const TransferResult& r) { folderFinished(TransferPurpose::Upload, r); });
+}
+
+void Com96Window::folderFinished(TransferPurpose purpose, const TransferResult& r) {
+    setBusy(false);
+    if (closeWhenDone_) {
+        QDialog::reject();
+        return;
+    }
+    if (!r.ok()) {
+        // The window and the port stay for another try; the document is
+        // untouched.
+        ui_.message(r.message);
+        return;
+    }
+    if (purpose == TransferPurpose::Download) {
+        session_.lineData(ImageModel::Pro96) = r.lines;
+        session_.replaceDocument(ReplaceReason::FolderRead, [&] {
+            codec::decodeImage(r.lines, session_.document(), ImageModel::Pro96, &ui_);
+        });
+    }
+    ui_.message(r.message);
+    accept();
+}
+
+void Com96Window::readProductId() {
+    if (transfer_->running()) return;
+    TransferOptions o = options();
+    o.device = chosenDevice(TransferPurpose::Download);
+    if (o.device.isEmpty()) return;
+    setBusy(true);
+    QCoro::connect(transfer_->readProductId(o), this, [this](const TransferResult& r) {
+        setBusy(false);
+        if (r.outcome == TransferOutcome::Stopped && closeWhenDone_) {
+            QDialog::reject();
+            return;
+        }
+        ui_.message(r.message);
+        if (r.outcome != TransferOutcome::NotOpened) QDialog::reject();
+    });
+}
+
 void Com96Window::stop() {
     transfer_->stop();
     cmd_download_->setEnabled(true);
@@ -330,19 +406,26 @@ void Com96Window::stop() {
 }
 
 void Com96Window::openDiagnostics() {
-    PortDiagnosticsWindow w(this);
-    w.exec();
+    auto* w = new PortDiagnosticsWindow(this);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+}
+
+bool Com96Window::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        (watched == lbl_arrow_port_ || watched == lbl_arrow_dts_)) {
+        openDiagnostics();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Com96Window::showProgress(const TransferProgress& p) {
     progress_->setMaximum(int(p.totalBytes));
     progress_->setValue(int(qMin(p.bytes, p.totalBytes)));
-    QString text = QStringLiteral("%1 of %2 bytes, %3 of %4 lines, %5 elapsed")
-                       .arg(p.bytes)
-                       .arg(p.totalBytes)
-                       .arg(p.lines)
-                       .arg(p.totalLines)
-                       .arg(seconds(p.elapsedMs));
+    QString text = QStringLiteral("%1 of %2 bytes").arg(p.bytes).arg(p.totalBytes);
+    if (p.totalLines > 0) text += QStringLiteral(", %1 of %2 lines").arg(p.lines).arg(p.totalLines);
+    text += QStringLiteral(", %1 elapsed").arg(seconds(p.elapsedMs));
     if (p.remainingMs >= 0) text += QStringLiteral(", %1 left").arg(seconds(p.remainingMs));
     lbl_progress_->setText(text);
 }
@@ -356,6 +439,7 @@ void Com96Window::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    port_->close(); // a timed-out folder read leaves it open for another try
     QDialog::closeEvent(event);
 }
 

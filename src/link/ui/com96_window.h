@@ -40,6 +40,9 @@ struct Com96Parts {
     LinkClock* clock = nullptr;
     std::optional<QList<PortInfo>> ports;
     QString backupFolder; // empty: the user's backups folder
+    // An image to upload instead of the document (a kept backup), for its model.
+    std::optional<LineData> uploadImage;
+    ImageModel uploadModel = ImageModel::Pro96;
 };
 
 class Com96Window : public QDialog {
@@ -53,7 +56,10 @@ class Com96Window : public QDialog {
     void startDownload();
     void startUpload();
     void stop();
+    // Opens the port diagnostics beside this window (not modal).
     void openDiagnostics();
+    // The hidden "read product ID" command (Ctrl+Shift+I).
+    void readProductId();
     [[nodiscard]] bool running() const { return transfer_->running(); }
 
     // Controls by name, for tests and screenshots.
@@ -62,9 +68,13 @@ class Com96Window : public QDialog {
     QCheckBox* dts96Box() const { return chk_dts96_; }
     QCheckBox* turboloadBox() const { return chk_turbo_; }
     QLabel* progressText() const { return lbl_progress_; }
+    QLabel* statusText() const { return lbl_status_; }
+    QRadioButton* folderOption() const { return opt_vfolder_; }
+    QComboBox* folderList() const { return cmb_vfolder_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
@@ -75,7 +85,12 @@ class Com96Window : public QDialog {
     void dts96Toggled(bool on);
     void portChanged();
     // The device of the chosen item; empty after telling the user why not.
-    QString chosenDevice(TransferPurpose purpose);
+    QString chosenDevice(TransferPurpose purpose, bool vmode = false);
+    // The chosen folder 0 … 10; -1 after telling the user to choose one.
+    int chosenFolder();
+    void startFolderRead();
+    void startFolderWrite();
+    void folderFinished(TransferPurpose purpose, const TransferResult& r);
     void showProgress(const TransferProgress& p);
     void setBusy(bool busy);
     void finished(TransferPurpose purpose, const TransferResult& r);
@@ -92,6 +107,7 @@ class Com96Window : public QDialog {
     Transfer* transfer_ = nullptr;
     QString backupFolder_;
     bool closeWhenDone_ = false;
+    std::optional<LineData> uploadImage_;
 
     QComboBox* cmb_port_ = nullptr;
     QLineEdit* txt_device_ = nullptr;
@@ -111,6 +127,8 @@ class Com96Window : public QDialog {
     QProgressBar* progress_ = nullptr;
     QLabel* lbl_progress_ = nullptr;
     QLabel* lbl_status_ = nullptr;
+    QLabel* lbl_arrow_port_ = nullptr;
+    QLabel* lbl_arrow_dts_ = nullptr;
 };
 
 } // namespace uvo::link
