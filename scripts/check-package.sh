@@ -26,7 +26,7 @@ for f in /usr/bin/uvo96 \
   grep -qx "$f" "$work/files" || { echo "missing from the package: $f"; status=1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6core6 libqt6gui6 libqt6widgets6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6serialport6 libqt6network6 libqt6printsupport6; do
   grep -q "$lib" <<<"$depends" || { echo "not declared as a dependency: $lib"; status=1; }
 done
 desktop-file-validate "$src/packaging/uvo96.desktop" | grep -v ': hint:' && status=1

@@ -12,10 +12,10 @@ if [ ! -f build/build.ninja ]; then
 fi
 cmake --build build --target shell_tests >/dev/null
 rm -rf "$out"
-mkdir -p "$out"
+mkdir -p "$out" "$out/dark" "$out/scale2"
 shots() {
   xvfb-run -a -s "-screen 0 $1x24" env QT_QPA_PLATFORM=xcb "${@:2}" \
-    build/bin/shell_tests --gtest_filter='Screenshots.*' >/dev/null
+    build/bin/shell_tests --gtest_filter='*Screenshots*:*Shots*' >/dev/null
 }
 shots 1280x900 UVO96_SHOTS_DIR="$out"
 shots 1280x900 UVO96_SHOTS_DIR="$out/dark" UVO96_SHOTS_THEME=dark
