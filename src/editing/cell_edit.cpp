@@ -7,7 +7,7 @@
 #include "editing/formatters.h"
 #include "editing/grid_ops.h"
 #include "editing/grid_ops_internal.h"
-#include "editing/lock_special.h"
+#include "editing/lock_columns.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "editing/duplicates.h"
 #include "editing/fill_tools.h"
 #include "editing/find_replace.h"
-#include "editing/lock_special.h"
+#include "editing/lock_columns.h"
 #include "editing/ui/easy_fill_dialog.h"
 #include "editing/ui/enhanced_find_dialog.h"
 #include "editing/ui/tool_dialogs.h"

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "cli_process.h"
+
 using namespace uvo;
 
 namespace {
@@ -21,19 +23,15 @@ struct RrCli : ::testing::Test {
     QString url;
 
     QProcessEnvironment env() const {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.remove("DISPLAY");
-        e.remove("QT_QPA_PLATFORM");
+        QProcessEnvironment e = uvo::test::headlessEnvironment(dir.filePath("config"));
         e.remove("DBUS_SESSION_BUS_ADDRESS"); // no keyring: the password comes from stdin
-        e.insert("XDG_CONFIG_HOME", dir.filePath("config"));
         e.insert("XDG_DATA_HOME", dir.filePath("data"));
         e.insert("HOME", dir.path());
         return e;
     }
     void SetUp() override {
         server.setProcessEnvironment(env());
-        server.start(QCoreApplication::applicationDirPath() + "/uvo96",
-                     {"rr-serve", "--port", "0"});
+        server.start(uvo::test::uvo96Program(), {"rr-serve", "--port", "0"});
         ASSERT_TRUE(server.waitForReadyRead(10000));
         const QByteArray line = server.readLine().trimmed();
         url = QString::fromUtf8(line.mid(line.indexOf("http://")));
@@ -50,10 +48,9 @@ struct RrCli : ::testing::Test {
     Outcome import(const QStringList& args, const QByteArray& password = Password) const {
         QProcess p;
         p.setProcessEnvironment(env());
-        p.start(QCoreApplication::applicationDirPath() + "/uvo96",
-                QStringList{"rr-import", "--endpoint", url, "--user", "uvo-tester",
-                            "--password-stdin"} +
-                    args);
+        p.start(uvo::test::uvo96Program(), QStringList{"rr-import", "--endpoint", url, "--user",
+                                                       "uvo-tester", "--password-stdin"} +
+                                               args);
         p.write(password + "\n");
         p.closeWriteChannel();
         if (!p.waitForFinished(30000)) return {};

@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "cli_process.h"
 #include <memory>
 
 using namespace uvo;
@@ -26,15 +28,11 @@ struct CliLink : ::testing::Test {
     std::unique_ptr<QProcess> sim;
 
     QProcessEnvironment env() const {
-        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-        e.remove("DISPLAY");
-        e.remove("WAYLAND_DISPLAY");
-        e.remove("QT_QPA_PLATFORM");
-        e.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        QProcessEnvironment e = uvo::test::headlessEnvironment(dir.filePath("config"));
         e.insert("HOME", dir.path()); // backups go under its Documents
         return e;
     }
-    static QString program() { return QCoreApplication::applicationDirPath() + "/uvo96"; }
+    static QString program() { return uvo::test::uvo96Program(); }
     Outcome run(const QStringList& args) const {
         QProcess p;
         p.setProcessEnvironment(env());

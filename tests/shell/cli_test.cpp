@@ -8,31 +8,19 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "cli_process.h"
+
 using namespace uvo;
 
 namespace {
-struct Outcome {
-    int code = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Outcome = uvo::test::CliOutcome;
 
 // Runs the built program without a display and with its own settings folder.
 struct Cli : ::testing::Test {
     QTemporaryDir dir;
 
     Outcome run(const QStringList& args) const {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        env.remove("QT_QPA_PLATFORM");
-        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
-        p.setProcessEnvironment(env);
-        p.start(QCoreApplication::applicationDirPath() + "/uvo96", args);
-        if (!p.waitForFinished(30000)) return {};
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                p.readAllStandardOutput(), p.readAllStandardError()};
+        return uvo::test::runUvo96(args, dir.filePath("config"));
     }
     QString path(const char* name) const { return dir.filePath(name); }
     QString sample() const {

@@ -1,4 +1,4 @@
-#include "editing/lock_special.h"
+#include "editing/lock_columns.h"
 
 #include "document/interaction.h"
 
