@@ -7,6 +7,7 @@
 #include "link/qt_serial_port.h"
 #include "link/tracing_port.h"
 #include "link/ui/port_chooser.h"
+#include "link/ui/window_link.h"
 #include "session/user_settings.h"
 #include "settings/settings_store.h"
 
@@ -31,24 +32,9 @@ BackupRestoreWindow::BackupRestoreWindow(Interaction& ui, const SettingsStore& s
     : QDialog(parent), ui_(ui), setsFolder_(std::move(setsFolder)) {
     setObjectName(QStringLiteral("frm_backup"));
     setWindowTitle(QStringLiteral("Backup/Restore Utility"));
-    if (parts.port) {
-        port_ = parts.port;
-    } else {
-        ownPort_ = std::make_unique<QtSerialPort>();
-        port_ = ownPort_.get();
-        const QString trace = store.get(setting::serialtrace);
-        if (!trace.isEmpty()) {
-            auto* traced = new TracingPort(*ownPort_, trace);
-            traced->setParent(ownPort_.get());
-            port_ = traced;
-        }
-    }
-    if (parts.clock) {
-        clock_ = parts.clock;
-    } else {
-        ownClock_ = std::make_unique<SystemClock>();
-        clock_ = ownClock_.get();
-    }
+    link_ = std::make_unique<WindowLink>(parts.port, parts.clock, store);
+    port_ = link_->port();
+    clock_ = link_->clock();
     backupFolder_ = defaultBackupFolder();
     key_ = linkTableSetting(store);
     if (setsFolder_.isEmpty())

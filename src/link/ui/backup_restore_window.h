@@ -7,6 +7,8 @@
 
 namespace uvo::link {
 
+class WindowLink;
+
 class BackupRestoreWindow : public QDialog {
     Q_OBJECT
   public:
@@ -34,8 +36,7 @@ class BackupRestoreWindow : public QDialog {
     void step(int n, int steps, const QString& what);
 
     Interaction& ui_;
-    std::unique_ptr<SerialPort> ownPort_;
-    std::unique_ptr<LinkClock> ownClock_;
+    std::unique_ptr<WindowLink> link_;
     SerialPort* port_ = nullptr;
     LinkClock* clock_ = nullptr;
     Transfer* transfer_ = nullptr;

@@ -8,6 +8,7 @@
 #include "link/tracing_port.h"
 #include "link/ui/port_chooser.h"
 #include "link/ui/port_diagnostics_window.h"
+#include "link/ui/window_link.h"
 #include "link/vfolder_frames.h"
 #include "session/session.h"
 #include "settings/settings_store.h"
@@ -41,25 +42,9 @@ Com96Window::Com96Window(Session& session, Interaction& ui, SettingsStore& store
                          TransferPurpose purpose, QWidget* parent, Com96Parts parts)
     : QDialog(parent), session_(session), ui_(ui), store_(store), purpose_(purpose) {
     setObjectName(QStringLiteral("frm_com96"));
-    if (parts.port) {
-        port_ = parts.port;
-    } else {
-        ownPort_ = std::make_unique<QtSerialPort>();
-        port_ = ownPort_.get();
-        const QString trace = store_.get(setting::serialtrace);
-        if (!trace.isEmpty()) {
-            auto traced = std::make_unique<TracingPort>(*ownPort_, trace);
-            port_ = traced.get();
-            traced->setParent(ownPort_.get()); // goes with the port
-            traced.release();
-        }
-    }
-    if (parts.clock) {
-        clock_ = parts.clock;
-    } else {
-        ownClock_ = std::make_unique<SystemClock>();
-        clock_ = ownClock_.get();
-    }
+    link_ = std::make_unique<WindowLink>(parts.port, parts.clock, store_);
+    port_ = link_->port();
+    clock_ = link_->clock();
     backupFolder_ = parts.backupFolder.isEmpty() ? defaultBackupFolder() : parts.backupFolder;
     transfer_ = new Transfer(*port_, *clock_, this);
     connect(transfer_, &Transfer::progress, this, &Com96Window::showProgress);

@@ -31,6 +31,8 @@ class SettingsStore;
 
 namespace uvo::link {
 
+class WindowLink;
+
 enum class TransferPurpose { Download, Upload };
 
 // Tests hand in their own port, clock and port list; the program leaves them
@@ -100,8 +102,7 @@ class Com96Window : public QDialog {
     Interaction& ui_;
     SettingsStore& store_;
     TransferPurpose purpose_;
-    std::unique_ptr<SerialPort> ownPort_;
-    std::unique_ptr<LinkClock> ownClock_;
+    std::unique_ptr<WindowLink> link_;
     SerialPort* port_ = nullptr;
     LinkClock* clock_ = nullptr;
     Transfer* transfer_ = nullptr;

@@ -7,6 +7,7 @@
 #include "link/qt_serial_port.h"
 #include "link/tracing_port.h"
 #include "link/ui/port_chooser.h"
+#include "link/ui/window_link.h"
 #include "link/vfolder_frames.h"
 #include "settings/settings_store.h"
 
@@ -38,24 +39,9 @@ VScannerWindow::VScannerWindow(Interaction& ui, const SettingsStore& store, QWid
     : QDialog(parent), ui_(ui) {
     setObjectName(QStringLiteral("frm_vscanner"));
     setWindowTitle(QStringLiteral("V-Scanner Editor"));
-    if (parts.port) {
-        port_ = parts.port;
-    } else {
-        ownPort_ = std::make_unique<QtSerialPort>();
-        port_ = ownPort_.get();
-        const QString trace = store.get(setting::serialtrace);
-        if (!trace.isEmpty()) {
-            auto* traced = new TracingPort(*ownPort_, trace);
-            traced->setParent(ownPort_.get());
-            port_ = traced;
-        }
-    }
-    if (parts.clock) {
-        clock_ = parts.clock;
-    } else {
-        ownClock_ = std::make_unique<SystemClock>();
-        clock_ = ownClock_.get();
-    }
+    link_ = std::make_unique<WindowLink>(parts.port, parts.clock, store);
+    port_ = link_->port();
+    clock_ = link_->clock();
     transfer_ = new Transfer(*port_, *clock_, this);
     connect(transfer_, &Transfer::progress, this, &VScannerWindow::showProgress);
     connect(transfer_, &Transfer::status, this,

@@ -29,6 +29,8 @@ class SettingsStore;
 
 namespace uvo::link {
 
+class WindowLink;
+
 struct VScannerParts {
     SerialPort* port = nullptr;
     LinkClock* clock = nullptr;
@@ -71,8 +73,7 @@ class VScannerWindow : public QDialog {
     bool closing();
 
     Interaction& ui_;
-    std::unique_ptr<SerialPort> ownPort_;
-    std::unique_ptr<LinkClock> ownClock_;
+    std::unique_ptr<WindowLink> link_;
     SerialPort* port_ = nullptr;
     LinkClock* clock_ = nullptr;
     Transfer* transfer_ = nullptr;
