@@ -9,14 +9,18 @@
 #include "session/session.h"
 #include "settings/settings_store.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -123,6 +127,122 @@ TEST_F(Browser, LogInRefusals) {
     browser->UNameTxt->setText(QStringLiteral("someone"));
     EXPECT_FALSE(QCoro::waitFor(browser->logIn()));
     EXPECT_EQ(browser->lbl_status->text(), QStringLiteral("INIT not ok, check firewall settings."));
+}
+
+TEST_F(Browser, RetryTimerGivesUpAfterTenAttempts) {
+    browser->UPassTxt->setText(QStringLiteral("bad"));
+    browser->retryTimer->setInterval(0);
+    EXPECT_FALSE(QCoro::waitFor(browser->logIn()));
+    EXPECT_EQ(browser->lbl_status->text(), QStringLiteral("No Response From Web Service."));
+    EXPECT_TRUE(browser->retryTimer->isActive());
+    const QString error =
+        QStringLiteral("Error, no response from webservice, check firewall/username/password");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->lbl_status->text() == error; }, 15000));
+    EXPECT_EQ(browser->loginAttempts(), 10);
+    EXPECT_FALSE(browser->retryTimer->isActive()); // no endless calls with a refused account
+    // "Connect" starts counting again, and a log-in that works ends the retries.
+    browser->UPassTxt->setText(fixtureData().password);
+    browser->LogInBtn->click();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return browser->lbl_status->text() == "Please select State."; }));
+    EXPECT_EQ(browser->loginAttempts(), 0);
+}
+
+TEST_F(Browser, ZipCodeChoosesStateAndCounty) {
+    QTest::keyClicks(browser->ZipCodeTxt, QStringLiteral("97a4-01"));
+    EXPECT_EQ(browser->ZipCodeTxt->text(), QStringLiteral("97401"));
+    QCoro::waitFor(browser->lookUpZipcode()); // not logged in: nothing happens
+    EXPECT_EQ(browser->CboState->count(), 0);
+    ASSERT_TRUE(QCoro::waitFor(browser->logIn()));
+    QCoro::waitFor(browser->lookUpZipcode());
+    EXPECT_TRUE(browser->zipInfo->text().startsWith(QStringLiteral("Eugene")));
+    EXPECT_TRUE(browser->zipInfo->text().contains(QStringLiteral("44.0521")));
+    EXPECT_EQ(browser->cmb_country->currentData().toInt(), 1);
+    EXPECT_EQ(browser->CboState->currentData().toInt(), fixture::Oregon);
+    EXPECT_EQ(browser->CboCounty->currentData().toInt(), fixture::Lane);
+    EXPECT_EQ(browser->TV1->topLevelItemCount(), 2); // Lane's categories
+    browser->ZipCodeTxt->setText(QStringLiteral("12345"));
+    QCoro::waitFor(browser->lookUpZipcode());
+    EXPECT_EQ(browser->CboCounty->currentData().toInt(), fixture::Lane); // unknown: no change
+}
+
+TEST_F(Browser, ViewOpensThePageOfWhatIsChosen) {
+    QList<QUrl> opened;
+    browser->openUrl = [&](const QUrl& url) { opened << url; };
+    browser->Command7->click(); // nothing chosen: nothing opened
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_TRUE(QCoro::waitFor(browser->logIn()));
+    QCoro::waitFor(browser->chooseState(2));
+    QCoro::waitFor(browser->chooseCounty(1));
+    browser->Command7->click();
+    browser->CboSystem->setCurrentIndex(browser->CboSystem->findData(fixture::Motorola));
+    browser->Command7->click();
+    browser->TypeOpt[2]->setChecked(true);
+    browser->CboSystem->setCurrentIndex(1);
+    browser->Command7->click();
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_EQ(
+        opened[0].toString(),
+        QStringLiteral("https://www.radioreference.com/db/browse/ctid/%1").arg(fixture::Lane));
+    EXPECT_EQ(opened[1].toString(), QStringLiteral("https://www.radioreference.com/db/sid/1001"));
+    EXPECT_EQ(opened[2].toString(), QStringLiteral("https://www.radioreference.com/db/aid/11"));
+}
+
+TEST_F(Browser, StatewideFrequenciesTagFilterAndGps) {
+    ASSERT_TRUE(QCoro::waitFor(browser->logIn()));
+    browser->TypeOpt[1]->setChecked(true);
+    QCoro::waitFor(browser->chooseState(2));
+    EXPECT_EQ(browser->systemLabel->text(), QStringLiteral("Agency:"));
+    ASSERT_EQ(browser->TV1->topLevelItemCount(), 1);
+    EXPECT_EQ(browser->TV1->topLevelItem(0)->text(0), QStringLiteral("Statewide"));
+    browser->check8[5]->setChecked(true);
+    QCoro::waitFor(browser->chooseSubcategory(browser->TV1->topLevelItem(0)->child(0)));
+    ASSERT_EQ(browser->ListView3->topLevelItemCount(), 2);
+    EXPECT_EQ(browser->ListView3->topLevelItem(0)->text(8), QStringLiteral("44.9000, -123.0000"));
+
+    // The second line has no tag: the tag filter skips it when told to.
+    struct Case {
+        bool filter;
+        int untagged;
+        bool written;
+    };
+    for (const Case c : {Case{false, 1, true}, Case{true, 0, true}, Case{true, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.filter << c.untagged);
+        browser->Check2->setChecked(c.filter);
+        browser->untagConv->setCurrentIndex(c.untagged);
+        browser->setTargetBank(3);
+        ASSERT_TRUE(browser->importSelection());
+        const Grid* bank = session.document().convgrid(3);
+        EXPECT_EQ(bank->text(1, 1), QStringLiteral("155.3400"));
+        EXPECT_EQ(bank->text(2, 1), c.written ? QStringLiteral("155.7525") : QString());
+        ASSERT_TRUE(session.undo());
+    }
+}
+
+TEST_F(Browser, TalkgroupTagsAndXmlView) {
+    ASSERT_TRUE(QCoro::waitFor(browser->logIn()));
+    QCoro::waitFor(browser->chooseState(2));
+    QCoro::waitFor(browser->chooseSystem(browser->CboSystem->findData(fixture::Motorola)));
+    EXPECT_FALSE(browser->ListView1->topLevelItem(0)->text(6).isEmpty()); // "tag:"
+    browser->viewXmlAction->trigger();
+    EXPECT_FALSE(browser->xmlView->isHidden());
+    EXPECT_TRUE(
+        browser->xmlView->toPlainText().contains(QStringLiteral("getTrsTalkgroupsResponse")));
+    EXPECT_GT(browser->xmlView->blockCount(), 100); // indented, not one long line
+    browser->viewXmlAction->trigger();
+    EXPECT_TRUE(browser->xmlView->isHidden());
+}
+
+TEST_F(Browser, WindowPlaceAndChoicesComeBack) {
+    browser->move(60, 70);
+    browser->resize(900, 640);
+    browser->untagTrunk->setCurrentIndex(1);
+    browser->close();
+    ImportBrowser again(session, ui, settings);
+    EXPECT_EQ(again.pos(), QPoint(60, 70));
+    EXPECT_EQ(again.size(), QSize(900, 640));
+    EXPECT_EQ(again.untagTrunk->currentIndex(), 1);
+    EXPECT_EQ(again.untagConv->currentIndex(), 0);
 }
 
 TEST(EndpointDialog, OptionsAndKeys) {
