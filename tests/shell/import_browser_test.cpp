@@ -12,12 +12,14 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -259,4 +261,48 @@ TEST(EndpointDialog, OptionsAndKeys) {
     QTest::keyClicks(text, QStringLiteral("a:b/c.d"));
     EXPECT_EQ(text->text(), QStringLiteral("abc.d"));
     dialog.grab().save(QStringLiteral("/tmp/rr_endpoint_dialog.png"));
+}
+
+// The browser at each level, for review; only with UVO96_SHOTS_DIR set
+// (scripts/screenshots.sh).
+TEST(Screenshots, ImportBrowserLevels) {
+    const QString out = qEnvironmentVariable("UVO96_SHOTS_DIR");
+    if (out.isEmpty()) GTEST_SKIP() << "UVO96_SHOTS_DIR not set";
+    QTemporaryDir dir;
+    LocalEndpoint endpoint;
+    ASSERT_NE(endpoint.listen(0), 0);
+    ScriptedInteraction ui;
+    Session session{ui};
+    SettingsStore settings{dir.filePath("uvo96.ini")};
+    ImportBrowser browser(session, ui, settings);
+    browser.client().settings().dataFolder = dir.filePath("data");
+    browser.client().settings().logFile = dir.filePath("soaplog.txt");
+    browser.setEndpoint(1, endpoint.baseUrl());
+    browser.UNameTxt->setText(fixtureData().username);
+    browser.UPassTxt->setText(fixtureData().password);
+    browser.resize(1180, 760);
+    browser.show();
+    const auto save = [&](const char* name) {
+        QTest::qWait(50);
+        ASSERT_TRUE(browser.grab().save(QDir(out).filePath(QLatin1String(name))));
+    };
+    save("import-1-start.png");
+    ASSERT_TRUE(QCoro::waitFor(browser.logIn()));
+    save("import-2-states.png");
+    QCoro::waitFor(browser.chooseState(2));
+    save("import-3-state.png");
+    QCoro::waitFor(browser.chooseCounty(1));
+    QCoro::waitFor(browser.chooseSubcategory(browser.TV1->topLevelItem(0)->child(0)));
+    save("import-4-county-frequencies.png");
+    browser.CboSystem->setCurrentIndex(browser.CboSystem->findData(fixture::Motorola));
+    QCoro::waitFor(browser.chooseSystem(browser.CboSystem->currentIndex()));
+    save("import-5-system-talkgroups.png");
+    browser.tabs->setCurrentWidget(browser.ListView2);
+    save("import-6-system-sites.png");
+    browser.TypeOpt[1]->setChecked(true);
+    browser.ZipCodeTxt->setText(QStringLiteral("97401"));
+    QCoro::waitFor(browser.lookUpZipcode());
+    save("import-7-zip-code.png");
+    browser.viewXmlAction->trigger();
+    save("import-8-xml-view.png");
 }

@@ -22,13 +22,26 @@ namespace {
 // The service sends its answers on one line; the view shows them indented.
 QString indented(const QByteArray& data) {
     QXmlStreamReader in(data);
+    // Names and namespace declarations are shown as they came.
+    in.setNamespaceProcessing(false);
     QString out;
     QXmlStreamWriter writer(&out);
     writer.setAutoFormatting(true);
     while (!in.atEnd()) {
         in.readNext();
         if (in.isWhitespace()) continue;
-        writer.writeCurrentToken(in);
+        // Elements and attributes keep their prefixes as the service wrote them.
+        if (in.isStartElement()) {
+            writer.writeStartElement(in.qualifiedName().toString());
+            for (const QXmlStreamAttribute& a : in.attributes())
+                writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+        } else if (in.isEndElement()) {
+            writer.writeEndElement();
+        } else if (in.isCharacters()) {
+            writer.writeCharacters(in.text().toString());
+        } else {
+            writer.writeCurrentToken(in);
+        }
     }
     // Not XML after all (a truncated answer, an HTML page): shown as it came.
     return in.hasError() ? QString::fromUtf8(data) : out;

@@ -116,6 +116,14 @@ void ImportBrowser::buildWindow() {
     ZipCodeTxt->setToolTip(QStringLiteral("United States ONLY!"));
     zipInfo = new QLabel(this);
     zipInfo->setObjectName(QStringLiteral("zipInfo"));
+    // The lists show names like "Lane Regional Interop / Eugene"; the zip
+    // code is five digits.
+    for (QComboBox* c : {cmb_country, CboState, CboCounty, CboSystem}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(c == cmb_country ? 14 : 30);
+    }
+    ZipCodeTxt->setMaximumWidth(90);
+    walk->setColumnStretch(6, 1);
     walk->addWidget(new QLabel(QStringLiteral("Country:"), this), 0, 0);
     walk->addWidget(cmb_country, 0, 1);
     walk->addWidget(new QLabel(QStringLiteral("State:"), this), 0, 2);
