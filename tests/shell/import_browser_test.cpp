@@ -289,8 +289,10 @@ TEST(Screenshots, ImportBrowserLevels) {
     save("import-1-start.png");
     ASSERT_TRUE(QCoro::waitFor(browser.logIn()));
     save("import-2-states.png");
+    browser.CboState->setCurrentIndex(2); // as a click on the list leaves it
     QCoro::waitFor(browser.chooseState(2));
     save("import-3-state.png");
+    browser.CboCounty->setCurrentIndex(1);
     QCoro::waitFor(browser.chooseCounty(1));
     QCoro::waitFor(browser.chooseSubcategory(browser.TV1->topLevelItem(0)->child(0)));
     save("import-4-county-frequencies.png");
