@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace uvo::rr {
 
@@ -49,21 +50,55 @@ class Parser {
             ++p_;
     }
 
-    // <?xml version="1.0" encoding="UTF-8"?>: only UTF-8 (or no encoding) is taken.
+    // <?xml version="1.x" encoding="UTF-8" standalone="yes"?>, in this order,
+    // the last two optional. Any other encoding, or anything unusual, is the
+    // general reader's.
     bool declaration() {
-        const char* close = p_;
-        while (close + 1 < end_ && !(close[0] == '?' && close[1] == '>'))
-            ++close;
-        if (close + 1 >= end_) return false;
-        const QByteArrayView decl(p_, close - p_);
-        p_ = close + 2;
-        const qsizetype enc = decl.indexOf("encoding");
-        if (enc < 0) return true;
-        QByteArrayView value = decl.sliced(enc + 8).trimmed();
-        if (!value.startsWith('=')) return false;
-        value = value.sliced(1).trimmed();
-        return value.startsWith("\"UTF-8\"") || value.startsWith("\"utf-8\"") ||
-               value.startsWith("'UTF-8'") || value.startsWith("'utf-8'");
+        p_ += 5;
+        const auto pseudo = [this](const char* key, auto accept) {
+            const char* start = p_;
+            skipSpace();
+            if (p_ == start) return false;
+            const QByteArrayView k(key);
+            if (!QByteArrayView(p_, end_ - p_).startsWith(k)) return false;
+            p_ += k.size();
+            skipSpace();
+            if (p_ == end_ || *p_ != '=') return false;
+            ++p_;
+            skipSpace();
+            if (p_ == end_ || (*p_ != '"' && *p_ != '\'')) return false;
+            const char quote = *p_++;
+            const char* value = p_;
+            while (p_ != end_ && *p_ != quote)
+                ++p_;
+            if (p_ == end_) return false;
+            const bool ok = accept(QByteArrayView(value, p_ - value));
+            ++p_;
+            return ok;
+        };
+        const auto at = [this](const char* key) {
+            const char* q = p_;
+            while (q != end_ && space(*q))
+                ++q;
+            return QByteArrayView(q, end_ - q).startsWith(key);
+        };
+        if (!pseudo("version", [](QByteArrayView v) {
+                return v.size() >= 3 && v.startsWith("1.") &&
+                       std::all_of(v.begin() + 2, v.end(),
+                                   [](char c) { return c >= '0' && c <= '9'; });
+            }))
+            return false;
+        if (at("encoding") && !pseudo("encoding", [](QByteArrayView v) {
+                return v.compare("UTF-8", Qt::CaseInsensitive) == 0;
+            }))
+            return false;
+        if (at("standalone") &&
+            !pseudo("standalone", [](QByteArrayView v) { return v == "yes" || v == "no"; }))
+            return false;
+        skipSpace();
+        if (end_ - p_ < 2 || p_[0] != '?' || p_[1] != '>') return false;
+        p_ += 2;
+        return true;
     }
 
     bool name(QByteArrayView& out) {

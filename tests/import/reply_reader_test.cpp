@@ -179,6 +179,8 @@ TEST(ReplyReader, QuickPathAgreesWithTheGeneralReader) {
     const QList<QByteArray> valid = {
         plain,
         "\xef\xbb\xbf" + plain, // a byte-order mark
+        QByteArray(plain).replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                                  "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>"),
         QByteArray(Head).replace("UTF-8", "ISO-8859-1") +
             "<ns1:r><return>caf\xe9</return></ns1:r>" + Tail,
         QByteArray(Head) + "<!-- note --><ns1:r><return><![CDATA[<a>]]></return></ns1:r>" + Tail,
@@ -205,6 +207,8 @@ TEST(ReplyReader, QuickPathAgreesWithTheGeneralReader) {
         QByteArray(plain).replace("caf\xc3\xa9", "caf\xc3"),     // invalid UTF-8
         QByteArray(plain).replace("&#65;", "&#1;"),              // a character XML forbids
         plain + "<extra/>",
+        QByteArray(plain).replace("encoding", QByteArray("enc\0ding", 9)), // found by fuzzing
+        QByteArray(plain).replace("version=\"1.0\"", "version=\"1.0\" foo=\"1\""),
         plain.left(plain.size() - 5),
     };
     for (const QByteArray& data : broken) {
