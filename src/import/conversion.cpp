@@ -222,7 +222,13 @@ void create_data96(ScannerDocument& doc, ImportOptions& o, const TrunkImport& t,
             sys.cm_b[size_t(i)] = v >= 0 && v < sizes ? v : 0;
         }
     }
-    if (type == QLatin1String("MOTOROLA") && t.rebanded) load_reband(doc, o.bank);
+    if (type == QLatin1String("MOTOROLA") && t.rebanded) {
+        // The custom plan of each band option (3600: C, 9600: B), so that the
+        // scanner uses the rebanded rows written next.
+        sys.opt_3600 = {false, false, true};
+        sys.opt_9600 = {false, true};
+        load_reband(doc, o.bank);
+    }
     if (edacs) sys.cm_afs = o.edacsAfs ? 1 : 0;
     Grid* g = doc.trunkgrid(o.bank);
     int count = 0;

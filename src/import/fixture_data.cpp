@@ -125,6 +125,9 @@ FixtureData build() {
     oregon.trsList = systems;
     oregon.agencyList = {{11, QStringLiteral("Oregon State Police, Patrol"), 2},
                          {12, QStringLiteral("Oregon Dept. of Forestry"), 2}};
+    oregon.cats = {{4,
+                    QStringLiteral("Statewide"),
+                    {{StatewideSubcat, QStringLiteral("Interoperability"), 44.9, -123.0, 200}}}};
     d.states.insert(Oregon, oregon);
 
     Category law{1,
@@ -176,6 +179,10 @@ FixtureData build() {
     d.subcatFreqs.insert(
         102, {conv(6, "154.1900", "Eugene Police Dispatch", "EPD Disp", "136.5 PL", "1")});
     d.subcatFreqs.insert(201, {conv(7, "154.2800", "Fire Mutual Aid \"Red\"", "Fire MA", "", "1")});
+    ConvFreq untagged = conv(10, "155.7525", "Calling Channel", "VCALL10", "156.7 PL", "1");
+    untagged.tags.clear();
+    d.subcatFreqs.insert(StatewideSubcat,
+                         {conv(9, "155.3400", "Statewide Mutual Aid", "SMA", "", "1"), untagged});
     d.subcatFreqs.insert(301,
                          {conv(8, "155.4750", "OSP North, Car-to-Car", "OSP N", "156.7 PL", "1")});
 

@@ -48,6 +48,7 @@ constexpr int Statewide = 1005; // 1,793 talkgroups in one category
 constexpr int Oregon = 41;
 constexpr int Lane = 2001;
 constexpr int SheriffSubcat = 101;
+constexpr int StatewideSubcat = 401; // a statewide category, one frequency untagged
 } // namespace fixture
 
 [[nodiscard]] const FixtureData& fixtureData();

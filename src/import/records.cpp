@@ -142,6 +142,7 @@ StateInfo readStateInfo(const SoapNode& n) {
     s.trsList = readChildList<TrsRef>(n, u"trsList", readTrsRef);
     s.agencyList = readChildList<AgencyRef>(n, u"agencyList", readAgencyRef);
     s.countyList = readChildList<CountyRef>(n, u"countyList", readCountyRef);
+    s.cats = readChildList<Category>(n, u"cats", readCategory);
     return s;
 }
 

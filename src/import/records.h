@@ -74,6 +74,7 @@ struct StateInfo {
     std::vector<TrsRef> trsList;
     std::vector<AgencyRef> agencyList;
     std::vector<CountyRef> countyList;
+    std::vector<Category> cats; // statewide conventional frequencies
 };
 struct CountyInfo {
     int ctid = 0;

@@ -1,5 +1,7 @@
 #include "import/soap_node.h"
 
+#include "import/fast_xml.h"
+
 #include <QXmlStreamReader>
 
 namespace uvo::rr {
@@ -8,25 +10,31 @@ namespace {
 
 constexpr int MaxDepth = 64; // the service nests six levels; anything deeper is not a reply
 
-QString localType(QStringView qualified) {
+QStringView local(QStringView qualified) {
     const qsizetype colon = qualified.indexOf(u':');
-    return (colon < 0 ? qualified : qualified.mid(colon + 1)).toString();
+    return colon < 0 ? qualified : qualified.mid(colon + 1);
 }
 
+struct Reader {
+    QXmlStreamReader& xml;
+    NameTable& names;
+};
+
 // Reads the element the reader stands on, up to its end tag.
-bool readElement(QXmlStreamReader& xml, SoapNode& node, int depth) {
+bool readElement(Reader& r, SoapNode& node, int depth) {
+    QXmlStreamReader& xml = r.xml;
     if (depth > MaxDepth) {
         xml.raiseError(QStringLiteral("elements nested too deeply"));
         return false;
     }
     // Namespace processing is off (it costs a third of the time on large
     // replies): names come qualified and lose their prefix here.
-    node.name = localType(xml.name());
+    node.name = r.names(local(xml.name()));
     const QXmlStreamAttributes attrs = xml.attributes();
     for (const QXmlStreamAttribute& a : attrs) {
         const QStringView name = a.qualifiedName();
         if (name == QLatin1String("xsi:type"))
-            node.type = localType(a.value());
+            node.type = r.names(local(a.value()));
         else if (name == QLatin1String("xsi:nil"))
             node.nil = a.value() == QLatin1String("true") || a.value() == QLatin1String("1");
     }
@@ -34,7 +42,7 @@ bool readElement(QXmlStreamReader& xml, SoapNode& node, int depth) {
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             node.children.emplace_back();
-            if (!readElement(xml, node.children.back(), depth + 1)) return false;
+            if (!readElement(r, node.children.back(), depth + 1)) return false;
             break;
         case QXmlStreamReader::Characters:
             if (node.text.isEmpty())
@@ -87,26 +95,36 @@ const std::vector<SoapNode>& SoapNode::items(QStringView childName) const {
     return c && !c->nil ? c->children : noItems();
 }
 
-SoapEnvelope readEnvelope(QByteArrayView data) {
+SoapEnvelope readEnvelope(QByteArrayView data, bool quickPath) {
     SoapEnvelope env;
     if (data.trimmed().isEmpty()) {
         env.error = QStringLiteral("empty reply");
         return env;
     }
-    QXmlStreamReader xml(QByteArray::fromRawData(data.data(), data.size()));
-    xml.setNamespaceProcessing(false);
+    NameTable names;
+    std::optional<SoapNode> quick;
+    if (quickPath) quick = readPlainXml(data, names, MaxDepth);
     SoapNode root;
     bool haveRoot = false;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
-        if (haveRoot) break;
+    if (quick) {
+        root = std::move(*quick);
         haveRoot = true;
-        if (!readElement(xml, root, 0)) break;
-    }
-    if (xml.hasError()) {
-        env.error =
-            QStringLiteral("XML error at line %1: %2").arg(xml.lineNumber()).arg(xml.errorString());
-        return env;
+    } else {
+        QXmlStreamReader xml(QByteArray::fromRawData(data.data(), data.size()));
+        xml.setNamespaceProcessing(false);
+        Reader reader{xml, names};
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            if (haveRoot) break;
+            haveRoot = true;
+            if (!readElement(reader, root, 0)) break;
+        }
+        if (xml.hasError()) {
+            env.error = QStringLiteral("XML error at line %1: %2")
+                            .arg(xml.lineNumber())
+                            .arg(xml.errorString());
+            return env;
+        }
     }
     if (!haveRoot || root.name != QLatin1String("Envelope")) {
         env.error = QStringLiteral("not a SOAP envelope");

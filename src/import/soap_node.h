@@ -46,7 +46,9 @@ struct SoapEnvelope {
 };
 
 // Reads `data` (any encoding its XML declaration names). Deeply nested or
-// malformed input fails with a reason, never crashes.
-[[nodiscard]] SoapEnvelope readEnvelope(QByteArrayView data);
+// malformed input fails with a reason, never crashes. Plain UTF-8 replies take
+// a quick path; `quickPath` false reads everything with QXmlStreamReader (the
+// tests compare the two).
+[[nodiscard]] SoapEnvelope readEnvelope(QByteArrayView data, bool quickPath = true);
 
 } // namespace uvo::rr

@@ -186,6 +186,7 @@ void writeStateInfo(Writer& w, const StateInfo& s) {
     w.close("countyList");
     trsList(w, s.trsList);
     agencies(w, s.agencyList, true);
+    cats(w, s.cats);
 }
 
 void writeCountyInfo(Writer& w, const CountyInfo& c) {

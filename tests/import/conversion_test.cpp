@@ -122,6 +122,7 @@ TEST(Conversion, EdacsRowsFollowLcnAndIdsInAfs) {
     create_data96(doc, o, t, ui);
     EXPECT_EQ(doc.trunkgrid(2)->text(1, 1), QStringLiteral("129"));
     EXPECT_EQ(doc.system(2).cm_afs, 0);
+    EXPECT_EQ(doc.system(2).opt_3600, (std::array<bool, 3>{})); // no rebanded site
 }
 
 TEST(Conversion, MotorolaControlChannelsFleetMapRebandAndTalkgroupLimit) {
@@ -145,6 +146,8 @@ TEST(Conversion, MotorolaControlChannelsFleetMapRebandAndTalkgroupLimit) {
     EXPECT_EQ(doc.system(0).cm_b, (std::array<int, 8>{4, 4, 11, 11, 3, 3, 0, 0}));
     EXPECT_EQ(doc.bandPlan(0).at(1, 4), QStringLiteral("851.025"));
     EXPECT_EQ(doc.bandPlan(0).at(6, 4), QStringLiteral("843.4"));
+    EXPECT_EQ(doc.system(0).opt_3600, (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(doc.system(0).opt_9600, (std::array<bool, 2>{false, true}));
     EXPECT_EQ(ui.lastMessage(), QStringLiteral("TG Limit reached"));
     EXPECT_EQ(doc.trunkgrid(0)->text(150, 1),
               s.talkgroups[149].tgDec == 0 ? QString() : QString::number(s.talkgroups[149].tgDec));

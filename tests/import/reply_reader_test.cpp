@@ -155,3 +155,64 @@ TEST(ReplyReader, LargeTalkgroupReply) {
     ASSERT_EQ(tgs.size(), 1793u);
     EXPECT_EQ(tgs.back().tgDec, 16 + 16 * 1792);
 }
+
+namespace {
+void expectSameTree(const SoapNode& a, const SoapNode& b) {
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.type, b.type) << a.name.toStdString();
+    EXPECT_EQ(a.text, b.text) << a.name.toStdString();
+    EXPECT_EQ(a.nil, b.nil) << a.name.toStdString();
+    ASSERT_EQ(a.children.size(), b.children.size()) << a.name.toStdString();
+    for (size_t i = 0; i < a.children.size(); ++i)
+        expectSameTree(a.children[i], b.children[i]);
+}
+} // namespace
+
+// The quick path reads plain UTF-8 replies; whatever it does not take goes to
+// QXmlStreamReader. Either way the tree is the same, and bad input fails.
+TEST(ReplyReader, QuickPathAgreesWithTheGeneralReader) {
+    const QByteArray body =
+        "<ns1:r><return xsi:type='tns:T' a=\"1\" ><s xsi:type=\"xsd:string\">a &amp; b &lt;c&gt; "
+        "&quot;&apos; &#65;&#x42; caf\xc3\xa9 \xe2\x82\xac</s><n xsi:nil=\"true\"/>"
+        "<e></e>\n  <m>x<k>1</k>y</m></return></ns1:r>";
+    const QByteArray plain = QByteArray(Head) + body + Tail;
+    const QList<QByteArray> valid = {
+        plain,
+        "\xef\xbb\xbf" + plain, // a byte-order mark
+        QByteArray(plain).replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                                  "<?xml version='1.0' encoding='utf-8' standalone='yes' ?>"),
+        QByteArray(Head).replace("UTF-8", "ISO-8859-1") +
+            "<ns1:r><return>caf\xe9</return></ns1:r>" + Tail,
+        QByteArray(Head) + "<!-- note --><ns1:r><return><![CDATA[<a>]]></return></ns1:r>" + Tail,
+        QByteArray(plain).replace("\n", "\r\n"),
+        wire::listResponse(QStringLiteral("getTrsTalkgroups"), "Talkgroup",
+                           fixtureTalkgroups(1, 16, 20), wire::writeTalkgroup),
+    };
+    for (const QByteArray& data : valid) {
+        SCOPED_TRACE(data.left(120).toStdString());
+        const SoapEnvelope quick = readEnvelope(data);
+        const SoapEnvelope general = readEnvelope(data, false);
+        ASSERT_TRUE(general.ok) << general.error.toStdString();
+        ASSERT_TRUE(quick.ok) << quick.error.toStdString();
+        expectSameTree(quick.method, general.method);
+    }
+    EXPECT_EQ(readEnvelope(plain).returned()->str(u"s"),
+              QString::fromUtf8("a & b <c> \"' AB caf\xc3\xa9 \xe2\x82\xac"));
+
+    const QList<QByteArray> broken = {
+        QByteArray(plain).replace("</e>", "</f>"),               // mismatched end tag
+        QByteArray(plain).replace("&amp;", "&nbsp;"),            // unknown entity
+        QByteArray(plain).replace("a=\"1\"", "a=\"1\" a=\"2\""), // attribute twice
+        QByteArray(plain).replace("a=\"1\"", "a=1"),             // unquoted value
+        QByteArray(plain).replace("caf\xc3\xa9", "caf\xc3"),     // invalid UTF-8
+        QByteArray(plain).replace("&#65;", "&#1;"),              // a character XML forbids
+        plain + "<extra/>",
+        QByteArray(plain).replace("encoding", QByteArray("enc\0ding", 9)), // found by fuzzing
+        QByteArray(plain).replace("version=\"1.0\"", "version=\"1.0\" foo=\"1\""),
+        plain.left(plain.size() - 5),
+    };
+    for (const QByteArray& data : broken) {
+        SCOPED_TRACE(data.toStdString());
+        EXPECT_FALSE(readEnvelope(data).ok);
+    }
+}

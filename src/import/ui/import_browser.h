@@ -10,12 +10,17 @@
 
 #include <QCoroTask>
 #include <QDialog>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
+class QTimer;
+class QAction;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -50,6 +55,12 @@ class ImportBrowser : public QDialog {
     QCoro::Task<> chooseCounty(int index);
     QCoro::Task<> chooseSystem(int index);
     QCoro::Task<> chooseSubcategory(QTreeWidgetItem* item);
+    // Enter in the zip-code box: the city, then its state and county chosen.
+    QCoro::Task<> lookUpZipcode();
+    // The database's web page of the chosen system, agency or county ("View").
+    [[nodiscard]] QUrl viewUrl() const;
+    // Failed log-ins retried by the timer since the last "Connect".
+    [[nodiscard]] int loginAttempts() const { return attempts_; }
     // "Import": the conversion as one undo step.
     bool importSelection();
 
@@ -92,6 +103,15 @@ class ImportBrowser : public QDialog {
     QLineEdit* ZipCodeTxt = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
+    QPushButton* Command7 = nullptr; // "View"
+    QLabel* zipInfo = nullptr;       // city, latitude and longitude of the zip code
+    QComboBox* untagConv = nullptr;  // "Untagged Data:" for frequencies
+    QComboBox* untagTrunk = nullptr; // and for talkgroups
+    QTimer* retryTimer = nullptr;
+    QAction* viewXmlAction = nullptr;
+    QPlainTextEdit* xmlView = nullptr;
+    // Opens "View"'s page; the desktop's browser unless a test replaces it.
+    std::function<void(const QUrl&)> openUrl;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -110,7 +130,14 @@ class ImportBrowser : public QDialog {
     void settingsDialog();
     void loadXml();
     void saveXml();
-    void viewXml();
+    void viewXml(bool on);
+    void showXml(const QByteArray& data);
+    void retryLogIn();
+    void restoreGeometry();
+    void showCategories(const std::vector<Category>& cats);
+    [[nodiscard]] QString tagNames(const std::vector<int>& ids) const;
+    // A ticked line the tag filter lets through.
+    [[nodiscard]] bool wanted(const QTreeWidgetItem* item, const QComboBox* untagged) const;
     // A step started from a signal runs on by itself; its end shows in the window.
     template <class T> static void start(QCoro::Task<T> task) { Q_UNUSED(task); }
     QCoro::Task<> restorePassword(QString user);
@@ -123,6 +150,7 @@ class ImportBrowser : public QDialog {
     std::unique_ptr<Database> db_;
     bool busy_ = false;
     bool loggedIn_ = false;
+    int attempts_ = 0;
     CountryInfo country_;
     StateInfo state_;
     CountyInfo county_;
