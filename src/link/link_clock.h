@@ -23,6 +23,12 @@ class LinkClock {
     // Calls `fn` once now() has reached `when`; nothing happens when
     // `context` is gone by then.
     virtual void callAt(qint64 when, QObject* context, std::function<void()> fn) = 0;
+    // The same in microseconds, for pacing that must not lose a fraction of
+    // a millisecond per step; a clock may serve them in whole milliseconds.
+    [[nodiscard]] virtual qint64 nowUs() const { return now() * 1000; }
+    virtual void callAtUs(qint64 whenUs, QObject* context, std::function<void()> fn) {
+        callAt((whenUs + 999) / 1000, context, std::move(fn));
+    }
 };
 
 class SystemClock final : public LinkClock {
@@ -30,9 +36,13 @@ class SystemClock final : public LinkClock {
     SystemClock();
     [[nodiscard]] qint64 now() const override;
     void callAt(qint64 when, QObject* context, std::function<void()> fn) override;
+    // Served by a kernel timer to the microsecond: Qt's timers count whole
+    // milliseconds, and an upload's 510 steps would add up their rounding.
+    [[nodiscard]] qint64 nowUs() const override;
+    void callAtUs(qint64 whenUs, QObject* context, std::function<void()> fn) override;
 
   private:
-    qint64 start_ = 0;
+    qint64 startUs_ = 0;
 };
 
 class TestClock final : public LinkClock {

@@ -85,6 +85,19 @@ QCoro::Task<bool> Transfer::sleepUntil(qint64 deadline) {
     co_return !stopped_;
 }
 
+QCoro::Task<> Transfer::wakeUs(qint64 deadlineUs) {
+    auto* timer = new QObject(this);
+    clock_.callAtUs(deadlineUs, timer, [this] { nudge(); });
+    co_await Nudged{this};
+    timer->deleteLater();
+}
+
+QCoro::Task<bool> Transfer::sleepUntilUs(qint64 deadlineUs) {
+    while (!stopped_ && clock_.nowUs() < deadlineUs)
+        co_await wakeUs(deadlineUs);
+    co_return !stopped_;
+}
+
 QCoro::Task<TransferResult> Transfer::download(TransferOptions o) {
     begin();
     TransferResult result;
@@ -238,17 +251,20 @@ QCoro::Task<TransferResult> Transfer::upload(LineData lines, TransferOptions o) 
 
     emit status(QStringLiteral("Sending, please wait"));
     const qint64 pace = o.turboload ? TurboPaceMs : SlowPaceMs;
-    const qint64 first = clock_.now();
+    // Paced in microseconds: a millisecond lost per record would add up to
+    // half a second over an image.
+    const qint64 paceUs = pace * 1000;
+    const qint64 firstUs = clock_.nowUs();
     const qint64 total = qint64(lineCount) * records::RecordLength;
-    qint64 last = first - pace;
+    qint64 lastUs = firstUs - paceUs;
     for (int i = 0; i < lineCount; ++i) {
         // On the grid, unless the last record left late: the scanner needs
         // the full pace between two records.
-        if (!co_await sleepUntil(qMax(first + i * pace, last + pace)))
+        if (!co_await sleepUntilUs(qMax(firstUs + i * paceUs, lastUs + paceUs)))
             co_return finish(TransferOutcome::Stopped, stoppedText());
         if (failed_ || !port_.write(records::buildRecord(lines.line[i], o.key)))
             co_return finish(TransferOutcome::Failed, writeErrorText());
-        last = clock_.now(); // when the record went out, however late
+        lastUs = clock_.nowUs(); // when the record went out, however late
         result.recordsSent = i + 1;
         TransferProgress p;
         p.bytes = qint64(i + 1) * records::RecordLength;

@@ -115,6 +115,9 @@ class Transfer : public QObject {
     QCoro::Task<> wake(qint64 deadline);
     // Waits until `deadline` unless Stop comes first; false when stopped.
     QCoro::Task<bool> sleepUntil(qint64 deadline);
+    // The same to the microsecond, for the paced records of an upload.
+    QCoro::Task<> wakeUs(qint64 deadlineUs);
+    QCoro::Task<bool> sleepUntilUs(qint64 deadlineUs);
     void begin();
     // Opens the port with the fixed line settings and sends the V-mode entry;
     // false (with `r` filled in and the port closed) when that failed.

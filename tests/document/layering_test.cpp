@@ -111,8 +111,11 @@ QStringList violations(const QString& root, const QtHeaders& qt) {
             if (!m.hasMatch()) continue;
             const QString name = m.captured(1);
             const QString where = QStringLiteral("%1:%2: %3").arg(relative).arg(line).arg(name);
-            if (name.contains(QLatin1Char('/')) && !name.startsWith(QLatin1String("Qt"))) {
-                if (!mayInclude.contains(name.section(QLatin1Char('/'), 0, 0)))
+            // Project headers are named by their folder; system headers such
+            // as <sys/timerfd.h> are not the project's.
+            const QString folder = name.section(QLatin1Char('/'), 0, 0);
+            if (name.contains(QLatin1Char('/')) && layers().count(folder)) {
+                if (!mayInclude.contains(folder))
                     found << where + QStringLiteral(" (points upward or sideways)");
                 continue;
             }
