@@ -179,13 +179,20 @@ void VScannerWindow::eraseFolder(int folder) {
     erase();
 }
 
-void VScannerWindow::readAndSave() {
-    if (transfer_->running()) return;
-    const int folder = chosenFolder();
-    if (folder < 0) return;
-    TransferOptions o;
+// Every folder command first needs an idle link, a folder and a port; the
+// folder is checked before anything goes to the scanner.
+bool VScannerWindow::readyFor(int& folder, TransferOptions& o) {
+    if (transfer_->running()) return false;
+    folder = chosenFolder();
+    if (folder < 0) return false;
     o.device = chosenDevice();
-    if (o.device.isEmpty()) return;
+    return !o.device.isEmpty();
+}
+
+void VScannerWindow::readAndSave() {
+    int folder = -1;
+    TransferOptions o;
+    if (!readyFor(folder, o)) return;
     // The file is chosen before the scanner goes into V-mode, so that no
     // command waits on the dialog.
     const QString path = withBinExtension(ui_.chooseSaveFile(QStringLiteral("Save"), BinFilter));
@@ -210,12 +217,9 @@ void VScannerWindow::readAndSave() {
 }
 
 void VScannerWindow::loadAndSend() {
-    if (transfer_->running()) return;
-    const int folder = chosenFolder();
-    if (folder < 0) return;
+    int folder = -1;
     TransferOptions o;
-    o.device = chosenDevice();
-    if (o.device.isEmpty()) return;
+    if (!readyFor(folder, o)) return;
     const QString path = withBinExtension(ui_.chooseOpenFile(QStringLiteral("Open"), BinFilter));
     if (path.isEmpty()) return;
     txt_file_->setText(path);
@@ -245,13 +249,9 @@ void VScannerWindow::loadAndSend() {
 }
 
 void VScannerWindow::erase() {
-    if (transfer_->running()) return;
-    // The folder is checked before anything goes to the scanner.
-    const int folder = chosenFolder();
-    if (folder < 0) return;
+    int folder = -1;
     TransferOptions o;
-    o.device = chosenDevice();
-    if (o.device.isEmpty()) return;
+    if (!readyFor(folder, o)) return;
     const Answer a =
         ui_.question(QStringLiteral("Warning: All data in selected V scanner folder: ") +
                          cmb_vfolder_->currentText() + QStringLiteral(" will be lost!\rContinue?"),

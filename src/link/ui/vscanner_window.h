@@ -65,6 +65,7 @@ class VScannerWindow : public QDialog {
 
   private:
     void build();
+    [[nodiscard]] bool readyFor(int& folder, TransferOptions& o);
     [[nodiscard]] int chosenFolder();
     [[nodiscard]] QString chosenDevice();
     void setBusy(bool busy); // dis / ena
